@@ -1,0 +1,84 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace armory {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0;
+}
+}  // namespace
+
+std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
+        if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--version") {
+            out.version = true;
+        } else if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--frames") {
+            const std::string* v = value();
+            std::int64_t n = 0;
+            if (!v || !ParseNumber(*v, n) || n < 0) return "--frames needs a whole number of frames";
+            out.frames = n;
+        } else if (arg == "--seconds") {
+            const std::string* v = value();
+            double s = 0;
+            if (!v || !ParseNumber(*v, s) || s < 0) return "--seconds needs a number of seconds";
+            out.seconds = s;
+        } else if (arg == "--seed") {
+            const std::string* v = value();
+            if (!v || !ParseNumber(*v, out.seed)) return "--seed needs a whole number";
+        } else if (arg == "--data-dir" || arg == "--log" || arg == "--script" || arg == "--assets" ||
+                   arg == "--screenshot") {
+            const std::string* v = value();
+            if (!v || v->empty()) return arg + " needs a value";
+            if (arg == "--data-dir") out.dataDir = *v;
+            else if (arg == "--log") out.logTarget = *v;
+            else if (arg == "--script") out.script = *v;
+            else if (arg == "--assets") out.assets = *v;
+            else out.screenshot = *v;
+        } else if (arg == "--window") {
+            const std::string* v = value();
+            if (!v || !ParseSize(*v, out.windowWidth, out.windowHeight)) return "--window needs WIDTHxHEIGHT";
+        } else {
+            return "unknown option: " + arg;
+        }
+    }
+    // A script drives the headless game.
+    if (out.script) out.headless = true;
+    return std::nullopt;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: armory [options]\n"
+           "  --help              show this help\n"
+           "  --version           show the version\n"
+           "  --headless          run without a window (fixed 1/60 s steps, as fast as possible)\n"
+           "  --frames N          stop after N frames\n"
+           "  --seconds S         stop after S seconds of game time\n"
+           "  --seed N            seed of the random generator (default 12345)\n"
+           "  --data-dir DIR      where the save and the log live\n"
+           "  --log FILE|-        log to FILE, or to standard error with -\n"
+           "  --script FILE       run a driver script in the headless game\n"
+           "  --assets DIR        use the content in DIR instead of the built-in folder\n"
+           "  --screenshot FILE   after the run, write the last frame to FILE (PNG)\n"
+           "  --window WxH        window size (default 540x960)\n"
+           "Exit codes: 0 success, 1 a failed expectation, 2 broken game data.\n";
+}
+
+}  // namespace armory

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace armory {
+
+// What the player or a test asked for on the command line.
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
+    std::uint32_t seed = 12345u;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> logTarget;
+    std::optional<std::string> script;
+    std::optional<std::string> assets;
+    std::optional<std::string> screenshot;
+    int windowWidth = 540;
+    int windowHeight = 960;
+
+    // Returns an error message for a malformed command line.
+    static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);
+    static std::string Usage();
+};
+
+}  // namespace armory

@@ -1,0 +1,93 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "app/ScriptDriver.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/time/WallClock.h"
+
+namespace armory {
+
+int GameApp::Run(const CommandLine& commandLine) {
+    if (commandLine.help) {
+        std::cout << CommandLine::Usage();
+        return 0;
+    }
+    if (commandLine.version) {
+        std::cout << "armory " << ARMORY_VERSION << "\n";
+        return 0;
+    }
+    m_SessionOptions.dataDir = engine::DataDirectory::Resolve(commandLine.dataDir);
+    m_SessionOptions.seed = commandLine.seed;
+    m_SessionOptions.headless = commandLine.headless;
+    if (commandLine.logTarget) engine::Log::Configure(*commandLine.logTarget);
+    if (!commandLine.logTarget || *commandLine.logTarget == "-")
+        engine::Log::Configure((m_SessionOptions.dataDir / "armory.log").string());
+    engine::Log::Info("Armory " + std::string(ARMORY_VERSION) + " starting, data in " +
+                      m_SessionOptions.dataDir.string());
+
+    if (commandLine.script) {
+        engine::WallClock::Main().SetManual(true);
+        ScriptDriver driver([this] { return NewSession(); });
+        return driver.RunFile(*commandLine.script);
+    }
+    if (commandLine.headless) return RunHeadless(commandLine);
+    if (!engine::SdlWindow::DisplayAvailable()) {
+        std::cout << "No display is available: running a short headless demo instead of the window.\n";
+        CommandLine demo = commandLine;
+        demo.headless = true;
+        if (!demo.frames && !demo.seconds) demo.seconds = 10.0;
+        m_SessionOptions.headless = true;
+        return RunHeadless(demo);
+    }
+    return RunWindow(commandLine);
+}
+
+std::unique_ptr<GameSession> GameApp::NewSession() const {
+    auto session = std::make_unique<GameSession>(m_SessionOptions);
+    if (!session->Start()) return nullptr;
+    return session;
+}
+
+bool GameApp::LimitReached(const CommandLine& commandLine, GameSession& session) const {
+    const engine::Time& time = session.GetEngine().GetTime();
+    if (commandLine.frames && time.frameCount >= *commandLine.frames) return true;
+    if (commandLine.seconds && time.unscaledTime >= *commandLine.seconds - 1e-9) return true;
+    return session.GetEngine().QuitRequested();
+}
+
+int GameApp::RunHeadless(const CommandLine& commandLine) {
+    engine::WallClock::Main().SetManual(true);
+    auto session = NewSession();
+    if (!session) return 1;
+    while (!LimitReached(commandLine, *session)) session->FixedFrame();
+    const std::int64_t frames = session->GetEngine().GetTime().frameCount;
+    session->Quit();
+    engine::Log::Info("Headless run ended after " + std::to_string(frames) + " frames");
+    return 0;
+}
+
+int GameApp::RunWindow(const CommandLine& commandLine) {
+    engine::SdlWindow window;
+    if (!window.Open("Armory", commandLine.windowWidth, commandLine.windowHeight)) return 1;
+    auto session = NewSession();
+    if (!session) return 1;
+    session->GetEngine().SetPlatformEvents(&window);
+    session->GetEngine().SetRenderer([&window] { window.Present(); });
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!LimitReached(commandLine, *session)) {
+        const auto now = Clock::now();
+        // A long stall (a debugger, a dragged window) must not become one giant game step.
+        const float delta = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+        last = now;
+        session->Frame(delta);
+    }
+    session->Quit();
+    return 0;
+}
+
+}  // namespace armory

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+
+namespace armory {
+
+// The program: picks the backend (window, headless or script driver) and runs the main loop.
+class GameApp {
+public:
+    int Run(const CommandLine& commandLine);
+
+private:
+    std::unique_ptr<GameSession> NewSession() const;
+    int RunHeadless(const CommandLine& commandLine);
+    int RunWindow(const CommandLine& commandLine);
+    bool LimitReached(const CommandLine& commandLine, GameSession& session) const;
+
+    GameSession::Options m_SessionOptions;
+};
+
+}  // namespace armory

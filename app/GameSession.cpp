@@ -1,0 +1,58 @@
+#include "app/GameSession.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "game/flow/GameInstaller.h"
+
+namespace armory {
+
+GameSession::GameSession(Options options) : m_Options(std::move(options)) {}
+
+GameSession::~GameSession() {
+    if (!m_Ended) Quit();
+}
+
+bool GameSession::Start() {
+    if (!m_Store.Open(m_Options.dataDir / kSaveFileName)) {
+        engine::Log::Error("Cannot create the save in " + m_Options.dataDir.string());
+        return false;
+    }
+    m_Engine = std::make_unique<engine::Engine>();
+    m_Engine->GetRandom().Seed(m_Options.seed);
+    m_Engine->SetStore(&m_Store);
+    engine::Application::Main().SetDataDirectory(m_Options.dataDir);
+    GameInstaller::Install(*m_Engine);
+    m_Engine->Scenes().LoadScene(GameInstaller::BootSceneName());
+    return true;
+}
+
+void GameSession::Frame(float realDeltaSeconds) {
+    if (!m_Ended) m_Engine->Step(realDeltaSeconds);
+}
+
+void GameSession::Quit() {
+    if (m_Ended) return;
+    m_Ended = true;
+    if (m_Engine) {
+        m_Engine->NotifyQuit();
+        m_Store.Flush();
+        m_Engine.reset();
+    }
+    m_Store.Close();
+    GameInstaller::Reset();
+}
+
+void GameSession::Kill() {
+    if (m_Ended) return;
+    m_Ended = true;
+    // The process dies inside a frame: its updates run, its commit never happens.
+    if (m_Engine) {
+        m_Engine->SetStore(nullptr);
+        m_Engine->StepFixed();
+    }
+    m_Store.Abandon();
+    m_Engine.reset();
+    GameInstaller::Reset();
+}
+
+}  // namespace armory

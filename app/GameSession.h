@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace armory {
+
+// One launch of the game: the engine, the save on disk and the game's scenes. A relaunch in the
+// same process (the driver's restart) ends one session and starts a new one on the same data.
+class GameSession {
+public:
+    struct Options {
+        std::filesystem::path dataDir;
+        std::uint32_t seed = 12345u;
+        bool headless = true;
+    };
+
+    explicit GameSession(Options options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Opens the save and loads the boot scene (it appears at the end of the first frame).
+    bool Start();
+    void Frame(float realDeltaSeconds);
+    void FixedFrame() { Frame(m_Engine->FixedStep()); }
+    // A normal quit: quit notifications, then everything is written and the scenes are closed.
+    void Quit();
+    // The process dies in the middle of the next frame: what that frame writes is lost and
+    // nothing is notified.
+    void Kill();
+    bool Ended() const { return m_Ended; }
+
+    engine::Engine& GetEngine() { return *m_Engine; }
+    engine::KeyValueStore& Store() { return m_Store; }
+    const Options& GetOptions() const { return m_Options; }
+
+    static constexpr const char* kSaveFileName = "save.db";
+
+private:
+    Options m_Options;
+    engine::KeyValueStore m_Store;
+    std::unique_ptr<engine::Engine> m_Engine;
+    bool m_Ended = false;
+};
+
+}  // namespace armory

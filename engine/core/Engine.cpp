@@ -1,0 +1,164 @@
+#include "engine/core/Engine.h"
+
+#include <cassert>
+
+#include "engine/scene/Component.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/time/WallClock.h"
+
+namespace engine {
+
+namespace {
+Engine* s_Current = nullptr;
+}
+
+Engine::Engine() : m_Previous(s_Current) { s_Current = this; }
+
+Engine::~Engine() {
+    m_Scenes.DestroyAllScenes();
+    s_Current = m_Previous;
+}
+
+Engine& Engine::Current() {
+    assert(s_Current && "no engine is running");
+    return *s_Current;
+}
+
+bool Engine::HasCurrent() { return s_Current != nullptr; }
+
+void Engine::Step(float realDeltaSeconds) {
+    // 1. time
+    m_Time.Advance(realDeltaSeconds);
+    WallClock& clock = WallClock::Main();
+    if (clock.IsManual()) clock.Advance(realDeltaSeconds);
+    // 2. platform events become this frame's input
+    if (m_PlatformEvents) m_PlatformEvents->Poll(*this);
+    m_Input.BeginFrame();
+    // 3-4. Start for components enabled before this frame, then Update
+    RunStarts();
+    RunUpdates(false);
+    // 5. routines whose wait is over
+    m_Routines.ResumeDue(m_Time);
+    // 6. LateUpdate, then tweens
+    RunUpdates(true);
+    m_Tweens.Advance(m_Time);
+    // 7. end of frame: routines, destroys, scene switches
+    m_Routines.ResumeEndOfFrame(m_Time);
+    ProcessDestroys();
+    m_Scenes.AdvanceBackgroundLoads();
+    m_Scenes.ApplyPendingLoads();
+    ProcessDestroys();
+    if (m_LiveComponents * 2 < m_Components.size()) {
+        std::erase(m_Components, nullptr);
+        for (std::size_t i = 0; i < m_Components.size(); ++i) m_Components[i]->m_RegistryIndex = i;
+    }
+    // 8. the frame's writes in one transaction
+    if (m_Store) m_Store->CommitFrame();
+    // 9. render
+    if (m_Render) m_Render();
+}
+
+void Engine::RunStarts() {
+    std::vector<Ref<Component>> queue;
+    queue.swap(m_StartQueue);
+    for (Ref<Component>& ref : queue) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        c->m_StartQueued = false;
+        if (c->m_Started || c->m_Destroying) continue;
+        // A component switched off before its first frame starts when it is switched on again.
+        if (c->IsActiveAndEnabled()) c->RunStart();
+    }
+}
+
+template <class Fn>
+void Engine::ForEachLive(Fn fn) {
+    // Components created during the pass are not visited: they have not started yet.
+    const std::size_t count = m_Components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_Components[i];
+        if (c && c->m_Started && !c->m_Destroying && c->IsActiveAndEnabled()) fn(*c);
+    }
+}
+
+void Engine::RunUpdates(bool late) {
+    if (late) ForEachLive([](Component& c) { c.LateUpdate(); });
+    else ForEachLive([](Component& c) { c.Update(); });
+}
+
+void Engine::NotifyFocus(bool hasFocus) {
+    ForEachLive([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
+}
+
+void Engine::NotifyPause(bool paused) {
+    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::NotifyQuit() {
+    const std::size_t count = m_Components.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = m_Components[i]; c && !c->m_Destroying && c->IsActiveAndEnabled())
+            c->OnApplicationQuit();
+}
+
+void Engine::Register(Component& component) {
+    component.m_CreationOrder = m_NextCreationOrder++;
+    component.m_RegistryIndex = m_Components.size();
+    m_Components.push_back(&component);
+    ++m_LiveComponents;
+}
+
+void Engine::Unregister(Component& component) {
+    const std::size_t i = component.m_RegistryIndex;
+    if (i < m_Components.size() && m_Components[i] == &component) {
+        m_Components[i] = nullptr;
+        --m_LiveComponents;
+    }
+}
+
+void Engine::QueueStart(Component& component) { m_StartQueue.emplace_back(&component); }
+
+void Engine::QueueDestroy(SceneObject& object, float delaySeconds) {
+    if (delaySeconds > 0.0f) m_DelayedDestroys.push_back({Ref<SceneObject>(&object), m_Time.time + delaySeconds});
+    else m_DestroyQueue.emplace_back(&object);
+}
+
+void Engine::QueueDestroy(Component& component) { m_ComponentDestroyQueue.emplace_back(&component); }
+
+void Engine::ProcessDestroys() {
+    for (auto& delayed : m_DelayedDestroys)
+        if (delayed.at <= m_Time.time + 1e-9 && delayed.object) {
+            m_DestroyQueue.push_back(delayed.object);
+            delayed.object = nullptr;
+        }
+    std::erase_if(m_DelayedDestroys, [](const DelayedDestroy& d) { return !d.object; });
+
+    // OnDestroy may destroy more; keep going until nothing is left.
+    while (!m_DestroyQueue.empty() || !m_ComponentDestroyQueue.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(m_ComponentDestroyQueue);
+        for (Ref<Component>& ref : components) {
+            Component* c = ref.Get();
+            if (!c || c->m_Destroying) continue;
+            c->MarkDestroying();
+            c->NotifyDeactivated();
+            c->NotifyDestroyed();
+            c->GetSceneObject().RemoveDestroyedComponents();
+        }
+        std::vector<Ref<SceneObject>> objects;
+        objects.swap(m_DestroyQueue);
+        for (Ref<SceneObject>& ref : objects) {
+            SceneObject* o = ref.Get();
+            if (!o || o->IsDestroying()) continue;
+            o->MarkDestroying();
+            o->RefreshActiveInHierarchy();
+            o->RunDestroyCallbacks();
+            std::unique_ptr<SceneObject> owned;
+            if (SceneObject* parent = o->Parent()) owned = parent->DetachChild(*o);
+            else if (Scene* scene = o->GetScene()) owned = scene->DetachRoot(*o);
+            // owned goes out of scope here and frees the tree
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/scene/Component.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+Component::Component() = default;
+
+Node& Component::GetNode() const { return m_Owner->GetNode(); }
+const std::string& Component::Name() const { return m_Owner->Name(); }
+bool Component::IsActiveAndEnabled() const { return m_Enabled && m_Owner && m_Owner->ActiveInHierarchy(); }
+
+Component::~Component() {
+    if (!Engine::HasCurrent()) return;
+    Engine& engine = Engine::Current();
+    engine.Routines().StopAll(*this);
+    if (m_CreationOrder != 0) engine.Unregister(*this);
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (m_Enabled == enabled) return;
+    m_Enabled = enabled;
+    if (!m_Owner || !m_Owner->ActiveInHierarchy() || m_Destroying) return;
+    if (enabled) {
+        NotifyActivated();
+    } else if (m_OnEnableCalled) {
+        m_OnEnableCalled = false;
+        OnDisable();
+    }
+}
+
+void Component::NotifyActivated() {
+    if (!m_Awoken) {
+        m_Awoken = true;
+        Awake();
+    }
+    if (!m_Enabled || m_OnEnableCalled || m_Destroying || !m_Owner->ActiveInHierarchy()) return;
+    m_OnEnableCalled = true;
+    OnEnable();
+    if (!m_Started && !m_StartQueued) {
+        m_StartQueued = true;
+        Engine::Current().QueueStart(*this);
+    }
+}
+
+void Component::NotifyDeactivated() {
+    if (m_OnEnableCalled) {
+        m_OnEnableCalled = false;
+        OnDisable();
+    }
+    // Routines belong to the active object: switching it off ends them.
+    StopAllRoutines();
+}
+
+void Component::NotifyDestroyed() {
+    StopAllRoutines();
+    if (m_Awoken && !m_DestroyCalled) {
+        m_DestroyCalled = true;
+        OnDestroy();
+    }
+    StopAllRoutines();
+}
+
+void Component::RunStart() {
+    m_Started = true;
+    Start();
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+    // Like a disabled object, one that is switched off cannot run routines.
+    if (!m_Owner || !m_Owner->ActiveInHierarchy() || m_Destroying) return 0;
+    Engine& engine = Engine::Current();
+    return engine.Routines().Start(*this, std::move(routine), engine.GetTime());
+}
+
+void Component::StopRoutine(RoutineId id) {
+    if (id != 0) Engine::Current().Routines().Stop(id);
+}
+
+void Component::StopAllRoutines() {
+    m_Invokes.clear();
+    if (Engine::HasCurrent()) Engine::Current().Routines().StopAll(*this);
+}
+
+Routine Component::InvokeAfter(std::function<void()> action, float delaySeconds) {
+    co_await Wait::Seconds(delaySeconds);
+    action();
+}
+
+void Component::Invoke(std::function<void()> action, float delaySeconds) {
+    auto& routines = Engine::Current().Routines();
+    std::erase_if(m_Invokes, [&](RoutineId id) { return !routines.IsRunning(id); });
+    if (RoutineId id = StartRoutine(InvokeAfter(std::move(action), delaySeconds))) m_Invokes.push_back(id);
+}
+
+void Component::CancelInvoke() {
+    for (RoutineId id : m_Invokes) StopRoutine(id);
+    m_Invokes.clear();
+}
+
+bool Component::IsInvoking() const {
+    auto& routines = Engine::Current().Routines();
+    for (RoutineId id : m_Invokes)
+        if (routines.IsRunning(id)) return true;
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+// A loaded scene: a name and the root objects it owns.
+class Scene {
+public:
+    explicit Scene(std::string name) : m_Name(std::move(name)) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return m_Name; }
+    bool Loaded() const { return m_Loaded; }
+    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return m_Roots; }
+
+    // Creates a root object (active at once: Awake and OnEnable of its components run when added).
+    SceneObject& CreateRoot(std::string name);
+    // Moves an existing tree in as a root; it becomes active in hierarchy if its flag is set.
+    SceneObject& AdoptRoot(std::unique_ptr<SceneObject> root, int index = -1);
+    std::unique_ptr<SceneObject> DetachRoot(SceneObject& root);
+    SceneObject* FindRoot(std::string_view name) const;
+    // "A/B/C" from a root.
+    SceneObject* FindByPath(std::string_view path) const;
+    // Depth-first search of the whole scene by object name.
+    SceneObject* FindByName(std::string_view name) const;
+    int RootIndex(const SceneObject& root) const;
+    void MoveRoot(const SceneObject& root, int index);
+
+    // Engine internals.
+    void SetLoaded(bool loaded) { m_Loaded = loaded; }
+    void DestroyAll();
+
+private:
+    std::string m_Name;
+    bool m_Loaded = false;
+    std::vector<std::unique_ptr<SceneObject>> m_Roots;
+};
+
+}  // namespace engine

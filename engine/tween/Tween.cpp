@@ -1,0 +1,118 @@
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+// Frame times summed over many frames drift by a few ulps; a tween of N frames must still end
+// on the Nth frame and not one later.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+Tween::Tween(Ref<const Object> target, float duration)
+    : m_Target(std::move(target)), m_Duration(std::max(0.0f, duration)) {}
+
+void Tween::SetEase(Ease ease) {
+    m_Ease = ease;
+    m_Curve.reset();
+}
+
+void Tween::SetEase(AnimationCurve curve) {
+    m_Curve = std::move(curve);
+}
+
+void Tween::SetLoops(int count, LoopType type) {
+    m_Loops = count < 0 ? -1 : std::max(1, count);
+    m_LoopType = type;
+}
+
+void Tween::MakeFrom() {
+    if (m_Finished || m_Started || m_Reversed || !m_Target) return;
+    m_Reversed = true;
+    Reverse();
+}
+
+bool Tween::IsActive() const {
+    return !m_Finished && m_Target;
+}
+
+bool Tween::IsTargetOf(const Object& target) const {
+    return m_Target.Identity() == static_cast<const void*>(&target);
+}
+
+void Tween::Kill(bool complete) {
+    if (m_Finished) return;
+    if (!complete || !m_Target) {
+        m_Finished = true;
+        m_OnComplete = nullptr;
+        return;
+    }
+    if (!m_Started) Start();
+    // Skip to the last loop (the current one when looping forever) so Yoyo and Incremental
+    // end where playing them out would have.
+    if (m_Loops > 0) {
+        while (m_CompletedLoops + 1 < m_Loops) {
+            ++m_CompletedLoops;
+            if (m_LoopType == LoopType::Incremental) Increment();
+        }
+    }
+    ApplyAt(1.0f);
+    Finish();
+}
+
+void Tween::Advance(const Time& time) {
+    if (m_Finished) return;
+    if (!m_Target) {
+        Kill(false);
+        return;
+    }
+    double delta = m_IndependentOfTimeScale ? time.unscaledDeltaTime : time.deltaTime;
+    if (!m_Started) {
+        m_DelayElapsed += delta;
+        if (m_DelayElapsed + kTimeEpsilon < m_Delay) return;
+        delta = std::max(0.0, m_DelayElapsed - m_Delay);
+        Start();
+    }
+    m_Elapsed += delta;
+    while (m_Elapsed + kTimeEpsilon >= m_Duration) {
+        m_Elapsed = std::max(0.0, m_Elapsed - m_Duration);
+        if (EndLoop()) return;
+        // A zero-length loop ends once per frame, so endless ones cannot spin here.
+        if (m_Duration <= kTimeEpsilon) return;
+    }
+    ApplyAt(static_cast<float>(m_Elapsed / m_Duration));
+}
+
+void Tween::Start() {
+    m_Started = true;
+    Capture();
+}
+
+bool Tween::EndLoop() {
+    ApplyAt(1.0f);
+    ++m_CompletedLoops;
+    if (m_Loops > 0 && m_CompletedLoops >= m_Loops) {
+        Finish();
+        return true;
+    }
+    if (m_LoopType == LoopType::Incremental) Increment();
+    return false;
+}
+
+void Tween::ApplyAt(float normalisedTime) {
+    // Backward runs of a yoyo mirror the forward run in time, ease included.
+    const bool backward = m_LoopType == LoopType::Yoyo && m_CompletedLoops % 2 == 1;
+    const float t = backward ? 1.0f - normalisedTime : normalisedTime;
+    Apply(m_Curve ? m_Curve->Evaluate(t) : ApplyEase(m_Ease, t));
+}
+
+void Tween::Finish() {
+    m_Finished = true;
+    // Moved out first: the action may kill or create tweens, and it must run only once.
+    if (std::function<void()> action = std::move(m_OnComplete)) action();
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/core/Ref.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Ease.h"
+
+namespace engine {
+
+struct Time;
+
+enum class LoopType {
+    Restart,      // every loop runs from the start again
+    Yoyo,         // every other loop runs backwards
+    Incremental,  // every loop continues from where the last one ended, by the same amount
+};
+
+// One running animation: its timing (delay, duration, loops, ease) and the target it belongs
+// to. What it animates is up to the subclass. The manager owns tweens; game code holds them
+// through a TweenHandle.
+class Tween {
+public:
+    Tween(const Tween&) = delete;
+    Tween& operator=(const Tween&) = delete;
+    virtual ~Tween() = default;
+
+    void SetEase(Ease ease);
+    void SetEase(AnimationCurve curve);
+    // count -1 loops forever; counts below 1 otherwise mean one run.
+    void SetLoops(int count, LoopType type);
+    void SetDelay(float seconds) { m_Delay = seconds; }
+    void SetOnComplete(std::function<void()> action) { m_OnComplete = std::move(action); }
+    void SetIndependentOfTimeScale(bool independent) { m_IndependentOfTimeScale = independent; }
+    // Runs from the given end value to the target's current value instead; the target jumps
+    // to the given value at once. Only before the tween starts, and only once.
+    void MakeFrom();
+
+    // Stops the tween. With complete, it first jumps to where its last loop ends and runs its
+    // completion action.
+    void Kill(bool complete);
+    // False once the tween has ended, was killed or its target was destroyed.
+    bool IsActive() const;
+    bool IsTargetOf(const Object& target) const;
+
+    // Frame step, called by the manager.
+    void Advance(const Time& time);
+
+protected:
+    Tween(Ref<const Object> target, float duration);
+    float Duration() const { return static_cast<float>(m_Duration); }
+
+    // Reads the start from the target when the tween starts playing.
+    virtual void Capture() = 0;
+    // Writes the value at eased progress (0 = start, 1 = end; may overshoot).
+    virtual void Apply(float progress) = 0;
+    // Incremental loops: shift start and end on by one run.
+    virtual void Increment() = 0;
+    // See MakeFrom(); runs only while the target lives.
+    virtual void Reverse() = 0;
+
+private:
+    void Start();
+    // Applies the end of the current loop; returns true when that was the last one.
+    bool EndLoop();
+    void ApplyAt(float normalisedTime);
+    void Finish();
+
+    Ref<const Object> m_Target;
+    double m_Duration;
+    double m_Elapsed = 0.0;  // in the current loop
+    double m_Delay = 0.0;
+    double m_DelayElapsed = 0.0;
+    int m_Loops = 1;
+    int m_CompletedLoops = 0;
+    LoopType m_LoopType = LoopType::Restart;
+    Ease m_Ease = Ease::OutQuad;
+    std::optional<AnimationCurve> m_Curve;
+    std::function<void()> m_OnComplete;
+    bool m_IndependentOfTimeScale = false;
+    bool m_Started = false;
+    bool m_Reversed = false;  // From() was applied
+    bool m_Finished = false;
+};
+
+}  // namespace engine

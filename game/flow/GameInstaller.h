@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace armory {
+
+// The game's entry points for the program: what scenes exist, which one starts, and how the
+// game's process-wide state is cleared when the program relaunches it in the same process.
+class GameInstaller {
+public:
+    static void Install(engine::Engine& engine);
+    static std::string BootSceneName();
+    static void Reset();
+    // Names of the open views, bottom to top (for the script driver).
+    static std::vector<std::string> OpenViews();
+};
+
+}  // namespace armory

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds and runs every test twice: a plain build, then AddressSanitizer + UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+scripts/setup.sh build
+(cd build && ctest --output-on-failure -j"$jobs")
+
+scripts/setup.sh build-sanitize -DARMORY_SANITIZE=ON -DARMORY_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+(cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
