@@ -33,8 +33,8 @@ private:
 
 class LifecycleTest : public ::testing::Test {
 protected:
+    std::vector<std::string> m_Log;  // outlives the engine: OnDestroy runs when the engine shuts down
     Engine m_Engine;
-    std::vector<std::string> m_Log;
 
     std::vector<std::string> TakeLog() { return std::exchange(m_Log, {}); }
 };
