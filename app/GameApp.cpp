@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/ScriptDriver.h"
+#include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/sdl/SdlWindow.h"
@@ -20,6 +21,7 @@ int GameApp::Run(const CommandLine& commandLine) {
         std::cout << "armory " << ARMORY_VERSION << "\n";
         return 0;
     }
+    if (commandLine.assets) engine::AssetPaths::SetRoot(*commandLine.assets);
     m_SessionOptions.dataDir = engine::DataDirectory::Resolve(commandLine.dataDir);
     m_SessionOptions.seed = commandLine.seed;
     m_SessionOptions.headless = commandLine.headless;

@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "engine/assets/SceneFiles.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/flow/GameInstaller.h"
@@ -21,6 +22,7 @@ bool GameSession::Start() {
     m_Engine->GetRandom().Seed(m_Options.seed);
     m_Engine->SetStore(&m_Store);
     engine::Application::Main().SetDataDirectory(m_Options.dataDir);
+    engine::SceneFiles::Install(m_Engine->Scenes());
     GameInstaller::Install(*m_Engine);
     m_Engine->Scenes().LoadScene(GameInstaller::BootSceneName());
     return true;
