@@ -7,6 +7,7 @@
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/time/WallClock.h"
 
@@ -58,7 +59,7 @@ bool GameApp::LimitReached(const CommandLine& commandLine, GameSession& session)
     const engine::Time& time = session.GetEngine().GetTime();
     if (commandLine.frames && time.frameCount >= *commandLine.frames) return true;
     if (commandLine.seconds && time.unscaledTime >= *commandLine.seconds - 1e-9) return true;
-    return session.GetEngine().QuitRequested();
+    return session.QuitRequested();
 }
 
 int GameApp::RunHeadless(const CommandLine& commandLine) {
@@ -75,6 +76,9 @@ int GameApp::RunHeadless(const CommandLine& commandLine) {
 int GameApp::RunWindow(const CommandLine& commandLine) {
     engine::SdlWindow window;
     if (!window.Open("Armory", commandLine.windowWidth, commandLine.windowHeight)) return 1;
+    // Without a sound device the game runs silent.
+    engine::SdlAudio audio;
+    audio.Open();
     auto session = NewSession();
     if (!session) return 1;
     session->GetEngine().SetPlatformEvents(&window);

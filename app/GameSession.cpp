@@ -22,14 +22,18 @@ bool GameSession::Start() {
     m_Engine->GetRandom().Seed(m_Options.seed);
     m_Engine->SetStore(&m_Store);
     engine::Application::Main().SetDataDirectory(m_Options.dataDir);
+    engine::Application::Main().ClearQuitRequest();
     engine::SceneFiles::Install(m_Engine->Scenes());
-    GameInstaller::Install(*m_Engine);
     m_Engine->Scenes().LoadScene(GameInstaller::BootSceneName());
     return true;
 }
 
 void GameSession::Frame(float realDeltaSeconds) {
     if (!m_Ended) m_Engine->Step(realDeltaSeconds);
+}
+
+bool GameSession::QuitRequested() const {
+    return m_Engine && (m_Engine->QuitRequested() || engine::Application::Main().QuitRequested());
 }
 
 void GameSession::Quit() {

@@ -34,6 +34,8 @@ public:
     // nothing is notified.
     void Kill();
     bool Ended() const { return m_Ended; }
+    // The player closed the window or the game asked to quit.
+    bool QuitRequested() const;
 
     engine::Engine& GetEngine() { return *m_Engine; }
     engine::KeyValueStore& Store() { return m_Store; }

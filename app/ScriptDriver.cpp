@@ -82,7 +82,7 @@ int ScriptDriver::RunLines(const std::vector<std::string>& lines, const std::str
         const std::vector<std::string> words = SplitWords(line);
         if (words.empty()) continue;
         if (!m_Session) {
-            std::cerr << sourceName << ":" << i + 1 << ": the game has ended; nothing can follow 'quit'\n";
+            std::cerr << sourceName << ":" << i + 1 << ": the game has already quit\n";
             return 2;
         }
         if (auto failure = Execute(words, line)) {
@@ -91,6 +91,7 @@ int ScriptDriver::RunLines(const std::vector<std::string>& lines, const std::str
             return failure->code;
         }
         engine::Log::Info("script: " + RestAfter(lines[i], 0));
+        if (m_Session && m_Session->Ended()) m_Session.reset();
     }
     if (m_Session) m_Session->Quit();
     return 0;
@@ -153,7 +154,6 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std
         Relaunch();
     } else if (verb == "quit") {
         m_Session->Quit();
-        m_Session.reset();
     } else {
         return bad("unknown command " + verb);
     }
@@ -163,7 +163,7 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std
 void ScriptDriver::RunFrames(std::int64_t frames) {
     for (std::int64_t i = 0; i < frames && !m_Session->Ended(); ++i) {
         m_Session->FixedFrame();
-        if (m_Session->GetEngine().QuitRequested()) m_Session->Quit();
+        if (m_Session->QuitRequested()) m_Session->Quit();
     }
 }
 

@@ -24,6 +24,7 @@ public:
 
     // Where the device id is kept.
     void SetDataDirectory(const std::filesystem::path& directory);
+    const std::filesystem::path& DataDirectory() const { return m_DataDirectory; }
     // A random hex identifier made on the first call and kept in "device-id" in the data
     // directory, so it stays the same across runs. Without a data directory it lasts for this run.
     std::string DeviceId();
@@ -39,6 +40,8 @@ public:
 
     void Quit() { m_QuitRequested = true; }
     bool QuitRequested() const { return m_QuitRequested; }
+    // A relaunch in the same process starts without the last run's quit request.
+    void ClearQuitRequest() { m_QuitRequested = false; }
 
     void SetKeepScreenAwake(bool awake) { m_KeepScreenAwake = awake; }
     bool KeepScreenAwake() const { return m_KeepScreenAwake; }

@@ -1,28 +1,16 @@
 #include "game/flow/GameInstaller.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/scene/Component.h"
+#include "game/config/Const.h"
+#include "game/core/SingletonRegistry.h"
 
 namespace armory {
 
-namespace {
-// Stand-in boot screen until the real boot flow exists: it only announces itself.
-class BootPlaceholder : public engine::Component {
-public:
-    void Start() override { engine::Log::Info("Boot scene started"); }
-};
-}  // namespace
-
-void GameInstaller::Install(engine::Engine& engine) {
-    engine.Scenes().RegisterBuilder(BootSceneName(), [](engine::Scene& scene) {
-        scene.CreateRoot("Boot").AddComponent<BootPlaceholder>();
-    });
-}
-
 std::string GameInstaller::BootSceneName() { return "Login"; }
 
-void GameInstaller::Reset() {}
+void GameInstaller::Reset() {
+    SingletonRegistry::ResetAll();
+    Const::ResetToBuiltIns();
+}
 
 // No view layer yet: nothing is ever open.
 std::vector<std::string> GameInstaller::OpenViews() { return {}; }

@@ -3,17 +3,12 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Engine;
-}
-
 namespace armory {
 
-// The game's entry points for the program: what scenes exist, which one starts, and how the
-// game's process-wide state is cleared when the program relaunches it in the same process.
+// The game's entry points for the program: which scene starts, and how the game's
+// process-wide state is cleared when the program relaunches it in the same process.
 class GameInstaller {
 public:
-    static void Install(engine::Engine& engine);
     static std::string BootSceneName();
     static void Reset();
     // Names of the open views, bottom to top (for the script driver).

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "game/config/BaseData.h"
+#include "game/config/WeaponData.h"
+
+namespace armory {
+
+// "ActorData.txt": one record per enemy type.
+class ActorData : public BaseData {
+public:
+    explicit ActorData(const std::string& fileName);
+
+    std::string GetActorID(const std::string& key) const { return Unquoted(GetString(key, "ActorID")); }
+    // 1 selects the second enemy template, anything else the first.
+    int GetActorModel(const std::string& key) const { return GetInt(key, "ActorModel"); }
+    // The GunData record of the enemy's gun.
+    std::string GetGunID(const std::string& key) const { return Unquoted(GetString(key, "GunID")); }
+    int GetBomb(const std::string& key) const { return GetInt(key, "Bomb"); }
+};
+
+}  // namespace armory
