@@ -40,6 +40,8 @@ protected:
         SingletonRegistry::ResetAll();
         DestroyedSingletons().clear();
     }
+    // Nothing may be left for the end of the process: the log above is gone by then.
+    void TearDown() override { SingletonRegistry::ResetAll(); }
 };
 
 TEST_F(SingletonTest, ResetAllDestroysNewestFirstAndInstanceStartsAfresh) {
