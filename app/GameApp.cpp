@@ -3,13 +3,17 @@
 #include <chrono>
 #include <iostream>
 
+#include "app/FrameCapture.h"
 #include "app/ScriptDriver.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/render/UiRenderer.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiLocator.h"
 
 namespace armory {
 
@@ -32,9 +36,12 @@ int GameApp::Run(const CommandLine& commandLine) {
     engine::Log::Info("Armory " + std::string(ARMORY_VERSION) + " starting, data in " +
                       m_SessionOptions.dataDir.string());
 
+    engine::Screen::SetSize(commandLine.windowWidth, commandLine.windowHeight);
     if (commandLine.script) {
         engine::WallClock::Main().SetManual(true);
         ScriptDriver driver([this] { return NewSession(); });
+        driver.SetTargetLocator([](engine::SceneObject& target) { return engine::UiLocator::ScreenCentre(target); });
+        driver.SetScreenshotWriter([](const std::string& file) { return FrameCapture::WritePng(file); });
         return driver.RunFile(*commandLine.script);
     }
     if (commandLine.headless) return RunHeadless(commandLine);
@@ -47,6 +54,12 @@ int GameApp::Run(const CommandLine& commandLine) {
         return RunHeadless(demo);
     }
     return RunWindow(commandLine);
+}
+
+bool GameApp::WriteScreenshot(const std::string& file) {
+    if (FrameCapture::WritePng(file)) return true;
+    std::cerr << "Cannot write the screenshot " << file << "\n";
+    return false;
 }
 
 std::unique_ptr<GameSession> GameApp::NewSession() const {
@@ -68,9 +81,10 @@ int GameApp::RunHeadless(const CommandLine& commandLine) {
     if (!session) return 1;
     while (!LimitReached(commandLine, *session)) session->FixedFrame();
     const std::int64_t frames = session->GetEngine().GetTime().frameCount;
+    const bool captured = !commandLine.screenshot || WriteScreenshot(*commandLine.screenshot);
     session->Quit();
     engine::Log::Info("Headless run ended after " + std::to_string(frames) + " frames");
-    return 0;
+    return captured ? 0 : 1;
 }
 
 int GameApp::RunWindow(const CommandLine& commandLine) {
@@ -82,7 +96,11 @@ int GameApp::RunWindow(const CommandLine& commandLine) {
     auto session = NewSession();
     if (!session) return 1;
     session->GetEngine().SetPlatformEvents(&window);
-    session->GetEngine().SetRenderer([&window] { window.Present(); });
+    engine::DrawList drawList;
+    session->GetEngine().SetRenderer([&window, &drawList] {
+        engine::UiRenderer::BuildDrawList(drawList);
+        window.Present(drawList);
+    });
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!LimitReached(commandLine, *session)) {
@@ -92,8 +110,9 @@ int GameApp::RunWindow(const CommandLine& commandLine) {
         last = now;
         session->Frame(delta);
     }
+    const bool captured = !commandLine.screenshot || WriteScreenshot(*commandLine.screenshot);
     session->Quit();
-    return 0;
+    return captured ? 0 : 1;
 }
 
 }  // namespace armory

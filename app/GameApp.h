@@ -15,6 +15,7 @@ private:
     int RunHeadless(const CommandLine& commandLine);
     int RunWindow(const CommandLine& commandLine);
     bool LimitReached(const CommandLine& commandLine, GameSession& session) const;
+    static bool WriteScreenshot(const std::string& file);
 
     GameSession::Options m_SessionOptions;
 };

@@ -3,6 +3,7 @@
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/EventSystem.h"
 #include "game/flow/GameInstaller.h"
 
 namespace armory {
@@ -24,6 +25,10 @@ bool GameSession::Start() {
     engine::Application::Main().SetDataDirectory(m_Options.dataDir);
     engine::Application::Main().ClearQuitRequest();
     engine::SceneFiles::Install(m_Engine->Scenes());
+    // One pointer dispatcher for every scene's canvases.
+    engine::SceneObject& events = engine::SceneObject::Create("EventSystem");
+    events.AddComponent<engine::EventSystem>();
+    engine::SceneObject::DontDestroyOnLoad(events);
     m_Engine->Scenes().LoadScene(GameInstaller::BootSceneName());
     return true;
 }
@@ -52,10 +57,7 @@ void GameSession::Kill() {
     if (m_Ended) return;
     m_Ended = true;
     // The process dies inside a frame: its updates run, its commit never happens.
-    if (m_Engine) {
-        m_Engine->SetStore(nullptr);
-        m_Engine->StepFixed();
-    }
+    if (m_Engine) m_Engine->Step(m_Engine->FixedStep(), false);
     m_Store.Abandon();
     m_Engine.reset();
     GameInstaller::Reset();

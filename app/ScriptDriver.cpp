@@ -146,6 +146,9 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std
     } else if (verb == "dump") {
         if (words.size() != 2) return bad("usage: dump FILE");
         return Dump(words[1]);
+    } else if (verb == "screenshot") {
+        if (words.size() != 2) return bad("usage: screenshot FILE");
+        if (!m_Screenshot || !m_Screenshot(words[1])) return Failure{1, "cannot write the screenshot " + words[1]};
     } else if (verb == "restart") {
         m_Session->Quit();
         Relaunch();

@@ -30,6 +30,8 @@ public:
     int RunFile(const std::filesystem::path& file);
     int RunLines(const std::vector<std::string>& lines, const std::string& sourceName);
     void SetTargetLocator(TargetLocator locator) { m_Locator = std::move(locator); }
+    // Writes the current frame as a PNG (the driver's screenshot command).
+    void SetScreenshotWriter(std::function<bool(const std::string&)> writer) { m_Screenshot = std::move(writer); }
     // Current session (valid while the script runs and afterwards, until it quits).
     GameSession* Session() { return m_Session.get(); }
 
@@ -53,6 +55,7 @@ private:
     SessionFactory m_Factory;
     std::unique_ptr<GameSession> m_Session;
     TargetLocator m_Locator;
+    std::function<bool(const std::string&)> m_Screenshot;
 };
 
 }  // namespace armory

@@ -26,7 +26,7 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return s_Current != nullptr; }
 
-void Engine::Step(float realDeltaSeconds) {
+void Engine::Step(float realDeltaSeconds, bool commit) {
     // 1. time
     m_Time.Advance(realDeltaSeconds);
     WallClock& clock = WallClock::Main();
@@ -53,7 +53,7 @@ void Engine::Step(float realDeltaSeconds) {
         for (std::size_t i = 0; i < m_Components.size(); ++i) m_Components[i]->m_RegistryIndex = i;
     }
     // 8. the frame's writes in one transaction
-    if (m_Store) m_Store->CommitFrame();
+    if (m_Store && commit) m_Store->CommitFrame();
     // 9. render
     if (m_Render) m_Render();
 }

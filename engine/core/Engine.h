@@ -39,8 +39,9 @@ public:
     static Engine& Current();
     static bool HasCurrent();
 
-    // One frame. Headless runs pass the fixed step.
-    void Step(float realDeltaSeconds);
+    // One frame. Headless runs pass the fixed step. A frame that does not commit is one in which
+    // the process dies: its writes never reach the save.
+    void Step(float realDeltaSeconds, bool commit = true);
     void StepFixed() { Step(m_FixedStep); }
     float FixedStep() const { return m_FixedStep; }
     void SetFixedStep(float seconds) { m_FixedStep = seconds; }

@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
@@ -26,6 +28,8 @@ bool MapKey(SDL_Keycode code, Key& key) {
 SdlWindow::SdlWindow() = default;
 
 SdlWindow::~SdlWindow() {
+    // Textures go before their renderer.
+    m_Drawer.reset();
     if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
     if (m_Window) SDL_DestroyWindow(m_Window);
     if (m_Window || m_Renderer) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -55,8 +59,19 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
         Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
         return false;
     }
-    SDL_GetWindowSize(m_Window, &m_Width, &m_Height);
+    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer);
+    // The window manager may not have granted the asked size.
+    int grantedWidth = 0;
+    int grantedHeight = 0;
+    SDL_GetWindowSize(m_Window, &grantedWidth, &grantedHeight);
+    Resized(grantedWidth, grantedHeight);
     return true;
+}
+
+void SdlWindow::Resized(int width, int height) {
+    m_Width = width;
+    m_Height = height;
+    Screen::SetSize(width, height);
 }
 
 void SdlWindow::Poll(Engine& engine) {
@@ -98,18 +113,21 @@ void SdlWindow::Poll(Engine& engine) {
                     engine.NotifyFocus(false);
                     engine.NotifyPause(true);
                 } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    m_Width = event.window.data1;
-                    m_Height = event.window.data2;
+                    Resized(event.window.data1, event.window.data2);
                 }
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                // The device lost every texture; they load again on their next use.
+                if (m_Drawer) m_Drawer->DropTextures();
                 break;
             default: break;
         }
     }
 }
 
-void SdlWindow::Present() {
-    SDL_SetRenderDrawColor(m_Renderer, 0x1B, 0x2A, 0x47, 0xFF);
-    SDL_RenderClear(m_Renderer);
+void SdlWindow::Present(const DrawList& list) {
+    if (!m_Drawer) return;
+    m_Drawer->Draw(list, m_Width, m_Height);
     SDL_RenderPresent(m_Renderer);
 }
 
