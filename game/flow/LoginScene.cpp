@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/tween/Tweens.h"
 #include "game/ads/AdService.h"
 #include "game/config/Const.h"
 #include "game/core/Dispatcher.h"
@@ -35,7 +36,13 @@ void LoginScene::Update() {
 
 void LoginScene::OnInitCompleted(EventRecord*) {
     inited = true;
-    if (tapTips) tapTips->SetActive(true);
+    if (tapTips) {
+        tapTips->SetActive(true);
+        // A gentle pulse draws the eye to the hint.
+        engine::Tweens::Scale(tapTips->GetNode(), 1.08f, 0.6f)
+            .SetEase(engine::Ease::InOutSine)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    }
     Invoke([this] { OnLogicClick(); }, kAutoContinueSeconds);
 }
 
