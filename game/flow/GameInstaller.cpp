@@ -2,6 +2,7 @@
 
 #include "game/config/Const.h"
 #include "game/core/SingletonRegistry.h"
+#include "game/ui/UIMgr.h"
 
 namespace armory {
 
@@ -12,7 +13,10 @@ void GameInstaller::Reset() {
     Const::ResetToBuiltIns();
 }
 
-// No view layer yet: nothing is ever open.
-std::vector<std::string> GameInstaller::OpenViews() { return {}; }
+std::vector<std::string> GameInstaller::OpenViews() {
+    // Asking must not create the manager.
+    const UIMgr* manager = UIMgr::GetCurrentInstance();
+    return manager ? manager->OpenViewNames() : std::vector<std::string>{};
+}
 
 }  // namespace armory

@@ -1,11 +1,13 @@
 #include "game/flow/SceneCtr.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/ui/UIMgr.h"
 
 namespace armory {
 
-// The view manager takes the canvas and layers from here once views exist.
-void SceneCtr::OnAwake() {}
+void SceneCtr::OnAwake() {
+    UIMgr::Instance().SetCanvas(m_Canvas.Get(), m_UIHide.Get(), m_UIActive.Get(), m_UIFirst.Get());
+}
 
 ARMORY_COMPONENT_FIELDS(SceneCtr) {
     fields.Add("m_Canvas", &SceneCtr::m_Canvas);
