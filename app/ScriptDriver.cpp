@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "game/ads/AdSettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/WallClock.h"
 #include "game/flow/GameInstaller.h"
@@ -146,6 +148,19 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std
     } else if (verb == "dump") {
         if (words.size() != 2) return bad("usage: dump FILE");
         return Dump(words[1]);
+    } else if (verb == "ads") {
+        // The simulated ad networks: how often a load is filled, how long loads and ads take.
+        double value = 0;
+        if (words.size() != 3 || !ParseDouble(words[2], value) || value < 0)
+            return bad("usage: ads fill RATE | ads load SECONDS | ads countdown SECONDS");
+        armory::AdSettings& ads = armory::AdSettings::Main();
+        if (words[1] == "fill") ads.SetFillRate(value);
+        else if (words[1] == "load") ads.SetLoadSeconds(static_cast<float>(value));
+        else if (words[1] == "countdown") ads.SetAdCountdownSeconds(static_cast<float>(value));
+        else return bad("unknown ad setting " + words[1]);
+    } else if (verb == "network") {
+        if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return bad("usage: network on|off");
+        engine::Application::Main().SetInternetReachable(words[1] == "on");
     } else if (verb == "screenshot") {
         if (words.size() != 2) return bad("usage: screenshot FILE");
         if (!m_Screenshot || !m_Screenshot(words[1])) return Failure{1, "cannot write the screenshot " + words[1]};
