@@ -164,7 +164,8 @@ TEST_F(UserModelTest, EveryPropertyWritesItsKeyAtOnceAndTheNextRunReadsIt) {
 
     Relaunch();
     UserModel& next = UserModel::Instance();
-    for (std::size_t i = 0; i < std::size(flags); ++i) EXPECT_EQ((next.*flags[i].get)(), flipped[i]) << flags[i].key;
+    auto expected = flipped.begin();
+    for (const Flag& flag : flags) EXPECT_EQ((next.*flag.get)(), *expected++) << flag.key;
     value = 3;
     for (const Counter& counter : counters) {
         EXPECT_EQ((next.*counter.get)(), value) << counter.key;
