@@ -78,7 +78,9 @@ inline RoutineAwaiter UnscaledSeconds(float seconds) {
 inline RoutineAwaiter Frame() { return {{RoutineWait::Kind::Frame, 0.0f, {}}}; }
 // Until the end of the current frame (after LateUpdate and the tweens).
 inline RoutineAwaiter EndOfFrame() { return {{RoutineWait::Kind::EndOfFrame, 0.0f, {}}}; }
-// Checked once a frame in the routine pass.
+// Checked once a frame in the routine pass. g++ 12 destroys temporaries of a co_await expression
+// twice, so a condition that captures an owning value (a shared_ptr) must be a named local:
+//   auto loaded = [op] { return op->IsDone(); };  co_await Wait::Until(loaded);
 inline RoutineAwaiter Until(std::function<bool()> condition) {
     return {{RoutineWait::Kind::Until, 0.0f, std::move(condition)}};
 }

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLocator.h"
+#include "game/core/Dispatcher.h"
+#include "game/core/EventArgs.h"
+#include "game/core/ExtendTool.h"
+#include "game/model/PlayerModel.h"
+#include "game/ui/CoinAni.h"
+#include "game/ui/PermanentView.h"
+#include "game/ui/UIMgr.h"
+#include "tests/engine/platform/ScratchDirectory.h"
+
+namespace armory {
+namespace {
+
+// The top bar in the real home scene, reached through the boot screen on a fresh save.
+class PermanentViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::WallClock::Main().SetManual(true);
+        engine::WallClock::Main().Set(engine::DateTime::FromCivil(2024, 6, 1, 12, 0, 0));
+        engine::Log::ClearMemory();
+        m_Session = std::make_unique<GameSession>(GameSession::Options{m_Scratch.Path()});
+        ASSERT_TRUE(m_Session->Start());
+        for (int frame = 0; frame < 600 && Engine().Scenes().ActiveSceneName() != "MainMenu"; ++frame)
+            Frames(1);
+        ASSERT_EQ(Engine().Scenes().ActiveSceneName(), "MainMenu");
+        Frames(2);
+        engine::SceneObject* bar = engine::SceneObject::FindByName("PermanentView");
+        ASSERT_NE(bar, nullptr);
+        m_Bar = bar->GetComponent<PermanentView>();
+    }
+    void TearDown() override {
+        m_Session.reset();
+        engine::WallClock::Main() = m_SavedClock;
+    }
+
+    engine::Engine& Engine() { return m_Session->GetEngine(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) m_Session->FixedFrame();
+    }
+    void RunFor(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+    void Tap(const engine::SceneObject& target) {
+        const std::optional<engine::Vector2> at = engine::UiLocator::ScreenCentre(target);
+        ASSERT_TRUE(at) << target.Path() << " is not on the screen";
+        Engine().GetInput().QueuePointerDown(*at);
+        Frames(1);
+        Engine().GetInput().QueuePointerUp(*at);
+        Frames(1);
+    }
+    // Each opening of the page: the view itself, or the log line of its missing template.
+    static int Openings(const std::string& view) {
+        int count = 0;
+        for (const std::string& line : engine::Log::Recent(engine::Log::kMemoryLines))
+            if (line.find("Resources no ui:" + view) != std::string::npos) ++count;
+        for (const std::string& open : UIMgr::Instance().OpenViewNames())
+            if (open == view) ++count;
+        return count;
+    }
+    static void Send(const char* name, int value) {
+        Dispatcher::Param param;
+        param.intValue = value;
+        Dispatcher::getInstance().Notify(name, &param);
+    }
+
+    const engine::WallClock m_SavedClock = engine::WallClock::Main();
+    engine::test::ScratchDirectory m_Scratch;
+    std::unique_ptr<GameSession> m_Session;
+    engine::Ref<PermanentView> m_Bar;
+};
+
+TEST_F(PermanentViewTest, ShowsGoldInTheShortFormAndCountsBetweenForms) {
+    const engine::Text& gold = *m_Bar->txtGold;
+    EXPECT_EQ(gold.String(), ExtendTool::GetFormatCoin(PlayerModel::Instance().Gold(), 1));
+
+    struct Case {
+        int amount;
+        const char* shortForm;
+        const char* unit;
+    };
+    for (const Case& c : {Case{2'500'000, "2.5m", "m"}, Case{999'000, "999.0k", "k"}}) {
+        SCOPED_TRACE(c.shortForm);
+        const float from = ExtendTool::FormatUnitToFolat(gold.String());
+        PlayerModel::Instance().SetGold(c.amount);
+        GoldArgs args;
+        args.GoldNum = c.amount;
+        Dispatcher::getInstance().Notify("UpdateGold", &args);
+
+        std::vector<std::string> shown;
+        float largestScale = 0.0f;
+        for (int frame = 0; frame < 30; ++frame) {
+            Frames(1);
+            shown.push_back(gold.String());
+            largestScale = std::max(largestScale, gold.GetNode().LocalScale().x);
+        }
+        EXPECT_EQ(shown.back(), c.shortForm);
+        EXPECT_EQ(ExtendTool::GetFormatCoin(PlayerModel::Instance().Gold(), 1), c.shortForm);
+        EXPECT_GT(largestScale, 1.1f) << "the counter pops while it counts";
+        EXPECT_FLOAT_EQ(gold.GetNode().LocalScale().x, 1.0f);
+        const float to = ExtendTool::FormatUnitToFolat(c.shortForm);
+        int between = 0;
+        for (const std::string& text : shown) {
+            EXPECT_EQ(ExtendTool::GetUnit(text), c.unit) << text;
+            const float value = ExtendTool::FormatUnitToFolat(text);
+            EXPECT_TRUE(value >= std::min(from, to) && value <= std::max(from, to)) << text;
+            if (value != from && value != to) ++between;
+        }
+        EXPECT_GE(between, 3) << "the counter runs through the values in between";
+    }
+}
+
+struct PageCase {
+    const char* button;
+    const char* view;
+    const char* opened;
+    const char* closed;
+};
+
+TEST_F(PermanentViewTest, ButtonsOpenTheirPageByNameOnlyWhileItIsClosedAndTheWheelIsStill) {
+    for (const PageCase& c : {PageCase{"btnDiamond", "IAPView", "IAPViewOPEN", "IAPViewCLOSE"},
+                              PageCase{"btnStamina", "StaminaView", "StaminaViewOPEN", "StaminaViewCLOSE"}}) {
+        SCOPED_TRACE(c.button);
+        const engine::SceneObject* button = m_Bar->GetSceneObject().FindChild(std::string("Top/") + c.button);
+        ASSERT_NE(button, nullptr);
+        const auto pressAndWait = [&] {
+            Tap(*button);
+            RunFor(0.2);
+        };
+        pressAndWait();
+        EXPECT_EQ(Openings(c.view), 1);
+
+        Dispatcher::getInstance().Notify(c.opened);
+        pressAndWait();
+        EXPECT_EQ(Openings(c.view), 1) << "the page is open already";
+        Dispatcher::getInstance().Notify(c.closed);
+        pressAndWait();
+        EXPECT_EQ(Openings(c.view), 2);
+
+        Send("PermanentCantClick", 0);
+        pressAndWait();
+        EXPECT_EQ(Openings(c.view), 2) << "the wheel is spinning";
+        Send("PermanentCantClick", 1);
+        pressAndWait();
+        EXPECT_EQ(Openings(c.view), 3);
+        for (const std::string& open : UIMgr::Instance().OpenViewNames())
+            EXPECT_TRUE(open == "PermanentView" || open == "IdleWeaponView" || open == c.view) << open;
+    }
+}
+
+TEST_F(PermanentViewTest, CoinFlightStartsAtTheBarsStartPointOrItsCentreAndFliesIntoTheGoldIcon) {
+    int arrivals = 0;
+    engine::SceneObject& listener = engine::SceneObject::Create("CoinListener");
+    Dispatcher::getInstance().AddObserver(listener, "UpdateCoinsAni",
+                                          [&arrivals](EventRecord*) { ++arrivals; });
+    struct Case {
+        int source;
+        engine::Vector3 start;
+    };
+    for (const Case& c : {Case{1, m_Bar->POS->GetNode().LocalPosition()}, Case{3, engine::Vector3(0.0f)}}) {
+        SCOPED_TRACE(c.source);
+        arrivals = 0;
+        Send("ShowCoinsAni", c.source);
+        engine::SceneObject* burst = m_Bar->GetSceneObject().FindChild("CoinAni");
+        ASSERT_NE(burst, nullptr);
+        EXPECT_EQ(burst->GetNode().LocalPosition(), c.start);
+        ASSERT_NE(burst->GetComponent<CoinAni>(), nullptr);
+        EXPECT_EQ(burst->GetComponent<CoinAni>()->target.Get(), &m_Bar->imgCoins->GetSceneObject());
+        RunFor(1.5);
+        EXPECT_EQ(arrivals, 1);
+        EXPECT_EQ(m_Bar->GetSceneObject().FindChild("CoinAni"), nullptr) << "the burst removes itself";
+    }
+}
+
+TEST_F(PermanentViewTest, HidesWhenALevelStarts) {
+    Dispatcher::getInstance().Notify("HideTopUI");
+    EXPECT_FALSE(m_Bar->GetSceneObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace armory
