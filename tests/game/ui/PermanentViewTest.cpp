@@ -109,6 +109,8 @@ TEST_F(PermanentViewTest, ShowsGoldInTheShortFormAndCountsBetweenForms) {
         EXPECT_EQ(shown.back(), c.shortForm);
         EXPECT_EQ(ExtendTool::GetFormatCoin(PlayerModel::Instance().Gold(), 1), c.shortForm);
         EXPECT_GT(largestScale, 1.1f) << "the counter pops while it counts";
+        // The board's once-a-second tick may start another pop near the end; let it settle.
+        for (int frame = 0; frame < 60 && gold.GetNode().LocalScale().x != 1.0f; ++frame) Frames(1);
         EXPECT_FLOAT_EQ(gold.GetNode().LocalScale().x, 1.0f);
         const float to = ExtendTool::FormatUnitToFolat(c.shortForm);
         int between = 0;
