@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/config/BaseData.h"
-#include "game/config/WeaponData.h"
+#include "game/config/BaseData.h"
 
 namespace armory {
 
@@ -12,11 +12,11 @@ class ActorData : public BaseData {
 public:
     explicit ActorData(const std::string& fileName);
 
-    std::string GetActorID(const std::string& key) const { return Unquoted(GetString(key, "ActorID")); }
+    std::string GetActorID(const std::string& key) const { return GetQuoted(key, "ActorID"); }
     // 1 selects the second enemy template, anything else the first.
     int GetActorModel(const std::string& key) const { return GetInt(key, "ActorModel"); }
     // The GunData record of the enemy's gun.
-    std::string GetGunID(const std::string& key) const { return Unquoted(GetString(key, "GunID")); }
+    std::string GetGunID(const std::string& key) const { return GetQuoted(key, "GunID"); }
     int GetBomb(const std::string& key) const { return GetInt(key, "Bomb"); }
 };
 

@@ -202,4 +202,9 @@ std::string BaseData::GetString(const std::string& key, const std::string& colum
     return OrFail(ReadString(key, column));
 }
 
+std::string BaseData::GetQuoted(const std::string& key, const std::string& column) const {
+    const std::string text = GetString(key, column);
+    return text.size() < 2 ? std::string() : text.substr(1, text.size() - 2);
+}
+
 }  // namespace armory

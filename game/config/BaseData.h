@@ -40,6 +40,8 @@ protected:
     int GetInt(const std::string& key, const std::string& column) const;
     float GetFloat(const std::string& key, const std::string& column) const;
     std::string GetString(const std::string& key, const std::string& column) const;
+    // Text columns are written between quotes; this drops the first and the last character.
+    std::string GetQuoted(const std::string& key, const std::string& column) const;
 
     int m_num = 0;
     std::map<std::string, std::map<std::string, std::string>> m_dictData;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/config/BaseData.h"
-#include "game/config/WeaponData.h"
+#include "game/config/BaseData.h"
 
 namespace armory {
 
@@ -13,12 +13,12 @@ class CSLevelData : public BaseData {
 public:
     explicit CSLevelData(const std::string& fileName);
 
-    std::string GetID(const std::string& key) const { return Unquoted(GetString(key, "ID")); }
-    std::string GetLevelID(const std::string& key) const { return Unquoted(GetString(key, "LevelID")); }
+    std::string GetID(const std::string& key) const { return GetQuoted(key, "ID"); }
+    std::string GetLevelID(const std::string& key) const { return GetQuoted(key, "LevelID"); }
     int GetRound(const std::string& key) const { return GetInt(key, "Round"); }
     int GetOrder(const std::string& key) const { return GetInt(key, "Order"); }
     // An ActorData record ID, or "player" for the player's own move.
-    std::string GetActorID(const std::string& key) const { return Unquoted(GetString(key, "ActorID")); }
+    std::string GetActorID(const std::string& key) const { return GetQuoted(key, "ActorID"); }
     int GetPathID(const std::string& key) const { return GetInt(key, "PathID"); }
 };
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/config/BaseData.h"
-#include "game/config/WeaponData.h"
+#include "game/config/BaseData.h"
 
 namespace armory {
 
@@ -13,10 +13,10 @@ class GunData : public BaseData {
 public:
     explicit GunData(const std::string& fileName);
 
-    std::string GetGunID(const std::string& key) const { return Unquoted(GetString(key, "GunID")); }
-    std::string GetWeaponName(const std::string& key) const { return Unquoted(GetString(key, "WeaponName")); }
+    std::string GetGunID(const std::string& key) const { return GetQuoted(key, "GunID"); }
+    std::string GetWeaponName(const std::string& key) const { return GetQuoted(key, "WeaponName"); }
     int GetWeaponLevel(const std::string& key) const { return GetInt(key, "WeaponLevel"); }
-    std::string GetGunModel(const std::string& key) const { return Unquoted(GetString(key, "GunModel")); }
+    std::string GetGunModel(const std::string& key) const { return GetQuoted(key, "GunModel"); }
     int GetType(const std::string& key) const { return GetInt(key, "Type"); }
     // Seconds between two trigger pulls.
     float GetShootTime(const std::string& key) const { return GetFloat(key, "ShootTime"); }

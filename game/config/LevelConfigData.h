@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/config/BaseData.h"
-#include "game/config/WeaponData.h"
+#include "game/config/BaseData.h"
 
 namespace armory {
 
@@ -12,9 +12,9 @@ class LevelConfigData : public BaseData {
 public:
     explicit LevelConfigData(const std::string& fileName);
 
-    std::string GetLevelID(const std::string& key) const { return Unquoted(GetString(key, "LevelID")); }
+    std::string GetLevelID(const std::string& key) const { return GetQuoted(key, "LevelID"); }
     // "006" and "007" are whole scenes; any other ID names a map template.
-    std::string GetMapID(const std::string& key) const { return Unquoted(GetString(key, "MapID")); }
+    std::string GetMapID(const std::string& key) const { return GetQuoted(key, "MapID"); }
     int GetEnemyHP(const std::string& key) const { return GetInt(key, "EnemyHP"); }
     // The gun level the level is balanced for.
     int GetRecommend(const std::string& key) const { return GetInt(key, "Recommend"); }

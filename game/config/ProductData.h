@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/config/BaseData.h"
-#include "game/config/WeaponData.h"
+#include "game/config/BaseData.h"
 
 namespace armory {
 
@@ -16,13 +16,13 @@ public:
     // 0 means the product can be bought again.
     int GetIsRepeat(const std::string& key) const { return GetInt(key, "IsRepeat"); }
     std::string GetT1_ProductName(const std::string& key) const {
-        return Unquoted(GetString(key, "T1_ProductName"));
+        return GetQuoted(key, "T1_ProductName");
     }
     std::string GetT2_ProductName(const std::string& key) const {
-        return Unquoted(GetString(key, "T2_ProductName"));
+        return GetQuoted(key, "T2_ProductName");
     }
     std::string GetT3_ProductName(const std::string& key) const {
-        return Unquoted(GetString(key, "T3_ProductName"));
+        return GetQuoted(key, "T3_ProductName");
     }
     // Prices in dollars per price tier.
     float GetT1_Amount(const std::string& key) const { return GetFloat(key, "T1_Amount"); }
@@ -36,8 +36,8 @@ public:
     // 0 means the product removes ads.
     int GetRemoveAds(const std::string& key) const { return GetInt(key, "RemoveAds"); }
     // Empty for no discount label.
-    std::string GetDiscount(const std::string& key) const { return Unquoted(GetString(key, "Discount")); }
-    std::string GetIconName(const std::string& key) const { return Unquoted(GetString(key, "IconName")); }
+    std::string GetDiscount(const std::string& key) const { return GetQuoted(key, "Discount"); }
+    std::string GetIconName(const std::string& key) const { return GetQuoted(key, "IconName"); }
 };
 
 }  // namespace armory

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/config/BaseData.h"
-#include "game/config/WeaponData.h"
+#include "game/config/BaseData.h"
 
 namespace armory {
 
@@ -14,7 +14,7 @@ public:
     explicit TaskConfig(const std::string& fileName);
 
     int GetID(const std::string& key) const { return GetInt(key, "ID"); }
-    std::string GetTaskDes(const std::string& key) const { return Unquoted(GetString(key, "TaskDes")); }
+    std::string GetTaskDes(const std::string& key) const { return GetQuoted(key, "TaskDes"); }
     // 0 ordinary, anything else an advertising task.
     int GetTaskAdOrNo(const std::string& key) const { return GetInt(key, "TaskAdOrNo"); }
     int GetTaskType(const std::string& key) const { return GetInt(key, "TaskType"); }

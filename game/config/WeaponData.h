@@ -6,21 +6,16 @@
 
 namespace armory {
 
-// A text column as the designers write it, between two quotes: the value without its first and
-// last character (a value too short for both gives the empty text). Shared by every table with
-// text columns.
-std::string Unquoted(const std::string& text);
-
 // "WeaponData.txt": the gun catalogue in merge order, record IDs 1..GetDataNum(). The gold columns
 // stay text so the weapon model can parse them into exact decimals.
 class WeaponData : public BaseData {
 public:
     explicit WeaponData(const std::string& fileName);
 
-    std::string GetGunID(const std::string& key) const { return Unquoted(GetString(key, "GunID")); }
-    std::string GetWeaponName(const std::string& key) const { return Unquoted(GetString(key, "WeaponName")); }
+    std::string GetGunID(const std::string& key) const { return GetQuoted(key, "GunID"); }
+    std::string GetWeaponName(const std::string& key) const { return GetQuoted(key, "WeaponName"); }
     int GetWeaponLevel(const std::string& key) const { return GetInt(key, "WeaponLevel"); }
-    std::string GetGunModel(const std::string& key) const { return Unquoted(GetString(key, "GunModel")); }
+    std::string GetGunModel(const std::string& key) const { return GetQuoted(key, "GunModel"); }
     // 1 handgun, 2 shotgun, 3 submachine gun, 4 rifle.
     int GetType(const std::string& key) const { return GetInt(key, "Type"); }
     int GetDamage(const std::string& key) const { return GetInt(key, "Damage"); }
@@ -31,14 +26,14 @@ public:
     int GetAdd_Diamond(const std::string& key) const { return GetInt(key, "Add_Diamond"); }
     // Milliseconds between two payouts of the gun on the merge board.
     int GetInterval(const std::string& key) const { return GetInt(key, "Interval"); }
-    std::string GetSellGold(const std::string& key) const { return Unquoted(GetString(key, "SellGold")); }
+    std::string GetSellGold(const std::string& key) const { return GetQuoted(key, "SellGold"); }
     std::string GetOutPut_Gold(const std::string& key) const {
-        return Unquoted(GetString(key, "OutPut_Gold"));
+        return GetQuoted(key, "OutPut_Gold");
     }
     std::string GetOutput_Gold_Second(const std::string& key) const {
-        return Unquoted(GetString(key, "Output_Gold_Second"));
+        return GetQuoted(key, "Output_Gold_Second");
     }
-    std::string GetPrice_Gold(const std::string& key) const { return Unquoted(GetString(key, "Price_Gold")); }
+    std::string GetPrice_Gold(const std::string& key) const { return GetQuoted(key, "Price_Gold"); }
     int GetShowDamage(const std::string& key) const { return GetInt(key, "ShowDamage"); }
 };
 

@@ -95,16 +95,27 @@ TEST(WeaponDataTest, EachGetterReadsItsOwnColumn) {
                                                     {"Price_Gold", &T::GetPrice_Gold}}});
 }
 
-TEST(WeaponDataTest, TextColumnsLoseTheirFirstAndLastCharacter) {
+// Exposes the quoted-text getter every table with text columns uses.
+struct QuotedTable : BaseData {
+    explicit QuotedTable(const std::string& fileName) { InitData(fileName); }
+    using BaseData::GetQuoted;
+};
+
+TEST(BaseDataQuotedTest, TextColumnsLoseTheirFirstAndLastCharacter) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"\"AK\"", "AK"}, {"\"1000000000000000000000000000\"", "1000000000000000000000000000"},
         {"\"\"", ""},     {"AK", ""},  // without quotes the letters themselves go
         {"Gun", "u"},     {"x", ""},
         {"", ""},
     };
-    for (const auto& [written, expected] : cases) {
-        EXPECT_EQ(Unquoted(written), expected) << written;
-    }
+    test::TestDataFolder folder;
+    std::string table;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        table += "[" + std::to_string(i) + "]\nName=" + cases[i].first + "\n";
+    folder.WriteTable("Quoted.txt", table);
+    const QuotedTable quoted("Quoted.txt");
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(quoted.GetQuoted(std::to_string(i), "Name"), cases[i].second) << cases[i].first;
 }
 
 TEST(GunDataTest, EachGetterReadsItsOwnColumn) {
