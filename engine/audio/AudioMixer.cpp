@@ -17,18 +17,33 @@ AudioMixer& AudioMixer::Main() {
 AudioMixer::Samples AudioMixer::Rendered(const ClipPtr& clip) {
     if (m_SampleRate == 0) return nullptr;
     auto [it, added] = m_Rendered.try_emplace(clip);
-    if (added) it->second = std::make_shared<const std::vector<float>>(clip->Render(m_SampleRate));
+    if (added)
+        m_Worker.Push([this, clip, rate = m_SampleRate, generation = m_Generation] {
+            Deliver(clip, generation, std::make_shared<const std::vector<float>>(clip->Render(rate)));
+        });
     return it->second;
+}
+
+void AudioMixer::Deliver(const ClipPtr& clip, std::uint64_t generation, Samples samples) {
+    std::lock_guard lock(m_Mutex);
+    if (generation != m_Generation) return;  // the output went away or changed rate meanwhile
+    m_Rendered[clip] = samples;
+    for (Voice& voice : m_Voices) {
+        if (voice.clip != clip || voice.samples) continue;
+        // Where the voice would be by now; a one-shot that ran out stays silent.
+        if (voice.loop && !samples->empty()) voice.position %= samples->size();
+        voice.samples = samples;
+    }
 }
 
 AudioMixer::VoiceId AudioMixer::Start(ClipPtr clip, float volume, bool loop) {
     if (!clip) return 0;
     Voice voice;
-    voice.samples = Rendered(clip);
-    voice.clip = std::move(clip);
     voice.volume = volume;
     voice.loop = loop;
     std::lock_guard lock(m_Mutex);
+    voice.samples = Rendered(clip);
+    voice.clip = std::move(clip);
     DropFinishedStops();
     voice.id = m_NextId++;
     m_Voices.push_back(std::move(voice));
@@ -70,38 +85,55 @@ std::optional<std::size_t> AudioMixer::Position(VoiceId id) const {
     return std::nullopt;
 }
 
+bool AudioMixer::IsReady(VoiceId id) const {
+    std::lock_guard lock(m_Mutex);
+    const Voice* voice = Find(id);
+    return voice && voice->samples;
+}
+
+std::size_t AudioMixer::RenderedClipCount() const {
+    std::lock_guard lock(m_Mutex);
+    return static_cast<std::size_t>(std::count_if(m_Rendered.begin(), m_Rendered.end(),
+                                                  [](const auto& entry) { return entry.second != nullptr; }));
+}
+
+void AudioMixer::WaitForRenders() {
+    m_Worker.WaitIdle();
+}
+
+void AudioMixer::HoldRenders(bool held) {
+    m_Worker.Hold(held);
+}
+
 void AudioMixer::AttachOutput(int sampleRate) {
-    if (sampleRate != m_SampleRate) m_Rendered.clear();
+    std::map<ClipPtr, Samples> dropped;  // freed after the lock, not while the device waits
+    std::lock_guard lock(m_Mutex);
+    if (sampleRate != m_SampleRate) dropped = DropRendered();
     m_SampleRate = sampleRate;
     m_FadeFrames = static_cast<std::size_t>(std::ceil(kFadeSeconds * sampleRate));
-    // Render outside the lock: the device must not wait for the synthesiser.
-    std::vector<std::pair<VoiceId, ClipPtr>> playing;
-    {
-        std::lock_guard lock(m_Mutex);
-        for (const Voice& voice : m_Voices) playing.emplace_back(voice.id, voice.clip);
+    for (Voice& voice : m_Voices) {
+        voice.samples = Rendered(voice.clip);
+        voice.position = 0;
     }
-    std::vector<std::pair<VoiceId, Samples>> rendered;
-    for (const auto& [id, clip] : playing) rendered.emplace_back(id, Rendered(clip));
-    std::lock_guard lock(m_Mutex);
-    for (auto& [id, samples] : rendered)
-        if (Voice* voice = Find(id)) {
-            voice->samples = std::move(samples);
-            voice->position = 0;
-        }
 }
 
 void AudioMixer::DetachOutput() {
-    {
-        std::lock_guard lock(m_Mutex);
-        std::erase_if(m_Voices, [](const Voice& v) { return v.stopping; });
-        for (Voice& voice : m_Voices) {
-            voice.samples = nullptr;
-            voice.position = 0;
-        }
+    std::map<ClipPtr, Samples> dropped;
+    std::lock_guard lock(m_Mutex);
+    std::erase_if(m_Voices, [](const Voice& v) { return v.stopping; });
+    for (Voice& voice : m_Voices) {
+        voice.samples = nullptr;
+        voice.position = 0;
     }
-    m_Rendered.clear();
+    dropped = DropRendered();
     m_SampleRate = 0;
     m_FadeFrames = 0;
+}
+
+std::map<AudioMixer::ClipPtr, AudioMixer::Samples> AudioMixer::DropRendered() {
+    m_Worker.DropQueued();
+    ++m_Generation;
+    return std::exchange(m_Rendered, {});
 }
 
 void AudioMixer::Mix(float* out, std::size_t frames) {
@@ -109,7 +141,11 @@ void AudioMixer::Mix(float* out, std::size_t frames) {
     {
         std::lock_guard lock(m_Mutex);
         for (Voice& voice : m_Voices) {
-            if (!voice.samples || voice.samples->empty()) continue;
+            if (!voice.samples) {
+                voice.position += frames;  // keeps time until its samples come
+                continue;
+            }
+            if (voice.samples->empty()) continue;
             const std::vector<float>& samples = *voice.samples;
             for (std::size_t i = 0; i < frames; ++i) {
                 if (voice.position >= samples.size()) {

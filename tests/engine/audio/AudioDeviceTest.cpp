@@ -28,6 +28,7 @@ TEST(AudioDevice, WithoutADeviceTheGameRunsSilent) {
     EXPECT_EQ(mixer.SampleRate(), 0);
     const AudioMixer::VoiceId voice = mixer.Start(test::ToneClip("tone", 0.2), 1.0f, false);
     EXPECT_TRUE(mixer.Has(voice));
+    mixer.WaitForRenders();
     EXPECT_EQ(mixer.RenderedClipCount(), 0u);
     audio.Close();
 }
@@ -43,6 +44,7 @@ TEST(AudioDevice, AnOpenDevicePullsTheMixOnItsOwnThread) {
     EXPECT_EQ(mixer.SampleRate(), audio.SampleRate());
 
     const AudioMixer::VoiceId voice = mixer.Start(test::ToneClip("tone", 0.2), 0.5f, true);
+    mixer.WaitForRenders();
     EXPECT_EQ(mixer.RenderedClipCount(), 1u);
     // Starting and stopping other voices while the device mixes.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -29,6 +29,7 @@ TEST(AudioMixer, MixesVoicesAtTheirVolumesThroughTheLimiter) {
     const auto looped = ToneClip("looped", 0.1, 1200.0);
     mixer.Start(once, 0.9f, false);
     mixer.Start(looped, 0.6f, true);
+    mixer.WaitForRenders();
 
     const std::vector<float> a = once->Render(kRate);
     const std::vector<float> b = looped->Render(kRate);
@@ -50,6 +51,7 @@ TEST(AudioMixer, StopFadesOutWithoutAClick) {
     const auto clip = ToneClip("hum", 1.0, 100.0);
     // Quiet enough to stay below the limiter's knee.
     const AudioMixer::VoiceId id = mixer.Start(clip, 0.5f, true);
+    mixer.WaitForRenders();
     const std::vector<float> before = Pull(mixer, 200);
     mixer.Stop(id);
     EXPECT_FALSE(mixer.Has(id));
@@ -78,6 +80,7 @@ TEST(AudioMixer, StoppedVoicesNeverPileUp) {
     // usually played them to the end; every other one here is stopped while still sounding.
     for (int i = 0; i < 50; ++i) {
         const AudioMixer::VoiceId id = mixer.Start(blip, 1.0f, false);
+        mixer.WaitForRenders();
         Pull(mixer, i % 2 == 0 ? 400 : 50);
         mixer.Stop(id);
         Pull(mixer, 100);
@@ -90,11 +93,14 @@ TEST(AudioMixer, RendersOnlyOnceAnOutputIsAttached) {
     AudioMixer mixer;
     const auto clip = ToneClip("music", 0.5);
     const AudioMixer::VoiceId id = mixer.Start(clip, 1.0f, true);
+    mixer.WaitForRenders();
     EXPECT_EQ(mixer.RenderedClipCount(), 0u);
+    EXPECT_FALSE(mixer.IsReady(id));
     EXPECT_EQ(Pull(mixer, 100), std::vector<float>(100, 0.0f));
 
     // A voice that started before the device opened is heard from its start.
     mixer.AttachOutput(kRate);
+    mixer.WaitForRenders();
     EXPECT_EQ(mixer.RenderedClipCount(), 1u);
     const std::vector<float> out = Pull(mixer, 100);
     const std::vector<float> samples = clip->Render(kRate);
@@ -105,6 +111,71 @@ TEST(AudioMixer, RendersOnlyOnceAnOutputIsAttached) {
     EXPECT_EQ(mixer.RenderedClipCount(), 0u);
     EXPECT_TRUE(mixer.Has(id));
     EXPECT_EQ(Pull(mixer, 10), std::vector<float>(10, 0.0f));
+}
+
+// A voice whose clip is still being rendered: Start has returned, the device hears silence
+// while the voice keeps time, and once the samples land it comes in where it would be by now.
+TEST(AudioMixer, StartReturnsBeforeTheRenderAndTheVoiceComesInOnTime) {
+    struct Case {
+        double seconds;
+        bool loop;
+        std::size_t framesWaited;
+    };
+    const Case cases[] = {
+        {4.0, true, 700},    // a music loop, heard from its elapsed position
+        {0.1, true, 2000},   // waited longer than the loop: wraps
+        {0.5, false, 300},   // a one-shot, heard from where it would be
+        {0.1, false, 1000},  // a one-shot whose time ran out while waiting stays silent
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.seconds << " s, loop " << c.loop);
+        AudioMixer mixer;
+        mixer.AttachOutput(kRate);
+        mixer.HoldRenders(true);
+        const auto clip = ToneClip("music", c.seconds, 300.0);
+        const AudioMixer::VoiceId id = mixer.Start(clip, 0.5f, c.loop);
+        EXPECT_FALSE(mixer.IsReady(id));
+        EXPECT_EQ(mixer.RenderedClipCount(), 0u);
+        EXPECT_EQ(Pull(mixer, c.framesWaited), std::vector<float>(c.framesWaited, 0.0f));
+        EXPECT_EQ(mixer.Position(id), c.framesWaited);
+
+        mixer.HoldRenders(false);
+        mixer.WaitForRenders();
+        ASSERT_TRUE(mixer.IsReady(id));
+        EXPECT_EQ(mixer.RenderedClipCount(), 1u);
+        // The same samples as rendering the clip directly, from the elapsed position on.
+        const std::vector<float> samples = clip->Render(kRate);
+        const std::vector<float> out = Pull(mixer, samples.size());
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const std::size_t at = c.framesWaited + i;
+            const float expected = c.loop ? samples[at % samples.size()]
+                                          : (at < samples.size() ? samples[at] : 0.0f);
+            ASSERT_NEAR(out[i], Limiter::Apply(0.5f * expected), 1e-6f) << "frame " << i;
+        }
+    }
+}
+
+TEST(AudioMixer, ARenderAskedForBeforeTheOutputWentAwayIsThrownAway) {
+    AudioMixer mixer;
+    mixer.AttachOutput(kRate);
+    mixer.HoldRenders(true);
+    const auto clip = ToneClip("music", 0.5, 300.0);
+    const AudioMixer::VoiceId id = mixer.Start(clip, 1.0f, true);
+    mixer.DetachOutput();
+    mixer.AttachOutput(2 * kRate);
+    mixer.HoldRenders(false);
+    mixer.WaitForRenders();
+    ASSERT_TRUE(mixer.IsReady(id));
+    EXPECT_EQ(mixer.RenderedClipCount(), 1u);
+    // At the new rate, not the old one.
+    const std::vector<float> samples = clip->Render(2 * kRate);
+    const std::vector<float> out = Pull(mixer, 2 * kRate / 10);
+    for (std::size_t i = 0; i < out.size(); ++i) ASSERT_NEAR(out[i], Limiter::Apply(samples[i]), 1e-6f) << i;
+
+    // Going away with a render still held back joins cleanly.
+    mixer.HoldRenders(true);
+    mixer.Start(ToneClip("late", 1.0), 1.0f, false);
+    EXPECT_EQ(mixer.RenderedClipCount(), 1u);
 }
 
 }  // namespace

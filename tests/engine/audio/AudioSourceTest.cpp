@@ -139,6 +139,7 @@ TEST_F(AudioSourceTest, ADeviceHearsTheSourceAtItsVolume) {
     m_Source.SetVolume(0.8f);
     m_Source.PlayOneShot(m_HalfSecond, 0.5f);
     m_Source.SetVolume(0.6f);  // applies to the playing sound too
+    AudioMixer::Main().WaitForRenders();
 
     std::vector<float> out(200);
     AudioMixer::Main().Mix(out.data(), out.size());
