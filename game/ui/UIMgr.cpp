@@ -66,12 +66,14 @@ void UIMgr::SetCanvas(engine::SceneObject* canvas, engine::SceneObject* uIHide, 
 
 void UIMgr::SetUICanvasScale() {
     if (!m_Canvas) return;
-    engine::CanvasScaler* scaler = m_Canvas->GetComponent<engine::CanvasScaler>();
-    if (!scaler) return;
+    if (engine::CanvasScaler* scaler = m_Canvas->GetComponent<engine::CanvasScaler>()) FitScalerToScreen(*scaler);
+}
+
+void UIMgr::FitScalerToScreen(engine::CanvasScaler& scaler) {
     const float aspect =
         static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
     // Narrower than 9:16 the width is what runs out, so the canvas fits it.
-    scaler->SetMatchWidthOrHeight(aspect < kMatchWidthBelowAspect ? 0.0f : 1.0f);
+    scaler.SetMatchWidthOrHeight(aspect < kMatchWidthBelowAspect ? 0.0f : 1.0f);
 }
 
 UIMgr::TemplatePtr UIMgr::FindTemplate(std::string_view uiName, bool resident) {

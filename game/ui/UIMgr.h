@@ -12,6 +12,10 @@
 #include "engine/tween/AnimationCurve.h"
 #include "game/core/SingletonMono.h"
 
+namespace engine {
+class CanvasScaler;
+}
+
 namespace armory {
 
 class EventRecord;
@@ -31,6 +35,8 @@ public:
     static constexpr const char* kNoNetName = "NoNetPanel";
     // Canvas aspect (width / height) below which the canvas fits the width instead of the height.
     static constexpr float kMatchWidthBelowAspect = 0.5625f;
+    // Screens narrower than 9:16 fit the canvas to their width, the others to their height.
+    static void FitScalerToScreen(engine::CanvasScaler& scaler);
 
     // Stores the canvas and its layers, then fits the canvas to the screen.
     void SetCanvas(engine::SceneObject* canvas, engine::SceneObject* uIHide, engine::SceneObject* uIActive,
