@@ -26,6 +26,7 @@
 #include "game/idle/IdleWeapon.h"
 #include "game/idle/Lajitong.h"
 #include "game/idle/OfflineEarnings.h"
+#include "game/idle/ReminderWindow.h"
 #include "game/model/LevelModel.h"
 #include "game/model/PlayerModel.h"
 #include "game/model/PrefsStore.h"
@@ -688,6 +689,32 @@ void IdleWeaponView::SafeBoxLastTime() {
     }
     // Gifts wait for free slots by themselves, so they need not wait for the safe-box page.
     HairGiftBox();
+    ShowReminderWindow();
+}
+
+void IdleWeaponView::ShowReminderWindow() {
+    if (LevelModel::Instance().loseNum < 2) return;
+    GameManager& manager = GameManager::Instance();
+    if (manager.showReminderTime != 0.0f &&
+        engine::Time::TimeSinceStart() - manager.showReminderTime < kReminderPauseSeconds)
+        return;
+    const int best = WeaponModel::Instance().GetUnlockedMaxWeapon();
+    if (PlayerModel::Instance().AcceleratedNum() > 4) {
+        // No boosts left today: only the supply box is worth offering, once it is unlocked.
+        manager.showSpeedOrBox = ReminderWindow::kBox;
+        if (best < 5) return;
+    } else if (best <= 4) {
+        manager.showSpeedOrBox = ReminderWindow::kSpeed;
+    }
+    StartRoutine(OpenReminder());
+}
+
+engine::Routine IdleWeaponView::OpenReminder() {
+    co_await engine::Wait::Frame();
+    GameManager& manager = GameManager::Instance();
+    if (UIBase* reminder = OpenUI("ReminderWindow")) reminder->Show(std::any(manager.showSpeedOrBox));
+    manager.showSpeedOrBox =
+        manager.showSpeedOrBox == ReminderWindow::kSpeed ? ReminderWindow::kBox : ReminderWindow::kSpeed;
 }
 
 void IdleWeaponView::OnRecoverStamina(EventRecord* record) {
@@ -809,6 +836,11 @@ engine::Routine IdleWeaponView::DropGifts() {
         // A merge still landing or a full board keeps the queue (and its stored copy) waiting.
         if (!heChenging && !empty.empty()) {
             const int level = player.GetGiftBoxWeaponID();
+            if (level == 0) {
+                // A count above the stored list: nothing is left to drop.
+                player.SetGiftBoxNum(0);
+                break;
+            }
             CreateParkWeapon(empty.front()->parkid, WeaponModel::Instance().GetWeaponById(level));
             player.SetGiftBoxNum(player.GiftBoxNum() - 1);
             SetText(txtGiftBoxNum, player.GiftBoxNum() > 0 ? "X" + std::to_string(player.GiftBoxNum())

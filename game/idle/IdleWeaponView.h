@@ -41,6 +41,8 @@ public:
     // Seconds of focus loss the catch-up pays at most.
     static constexpr int kMaxFocusCatchUpSeconds = 600;
     static constexpr const char* kFocusKey = "IDLE_OnApplicationFocus";
+    // Game seconds between two reminders after lost levels.
+    static constexpr float kReminderPauseSeconds = 180.0f;
 
     // The argument is the top bar (PermanentView*): the board writes its counters from now on.
     void Show(const std::any& obj) override;
@@ -155,6 +157,9 @@ private:
     void UpdateAcceleratedText();
     void ShowStamina(int secondsToNext);
     void SafeBoxLastTime();
+    // After lost levels: offers a speed boost or a supply box, alternating, at most every three minutes.
+    void ShowReminderWindow();
+    engine::Routine OpenReminder();
     void SetActive(engine::SceneObject* object, bool active);
     void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
         SetActive(object.Get(), active);

@@ -172,6 +172,17 @@ void RewardWindows::OnReward(bool success) {
             VideoLog(3, 9);
             Close();
             break;
+        case RewardWindowType::GiftBox: {
+            PlayerModel& player = PlayerModel::Instance();
+            player.GetGiftBox(1);
+            GetGetGiftBoxArgs gift;
+            gift.m_ShowFreeGunAni = true;
+            Dispatcher::getInstance().Notify("GetGetGiftBox", &gift);
+            Close();
+            VideoLog(3, 2);
+            player.SetBox_Num(player.Box_Num() + 1);
+            break;
+        }
         default:
             break;
     }

@@ -52,7 +52,7 @@ protected:
     void OnStart() override;
     void BeforOnDestroy() override;
 
-    // The rewarded video's answer. The base grants the boost (AddSpeed), the stamina video
+    // The rewarded video's answer. The base grants the boost (AddSpeed), the supply box (GiftBox), the stamina video
     // (AddStamina) and the gun trial (TryUseWeapon), each closing the window; a failed or
     // skipped video changes nothing.
     virtual void OnReward(bool success);

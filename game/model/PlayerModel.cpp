@@ -387,18 +387,14 @@ void PlayerModel::GetGiftBox(int giftType) {
     const int a = WeaponModel::Instance().GetUnlockedMaxWeapon();
     const auto atLeastOne = [](int id) { return std::max(id, 1); };
     std::vector<int> added;
-    int count = 0;
     switch (giftType) {
         case 3:
-            count = 6;
             added = {1, 1, 1, 2, 2, 2};
             break;
         case 2:
-            count = 3;
             added.assign(3, atLeastOne(a - 4));
             break;
         case 1:
-            count = Const::Default_GiftBoxNum;
             if (a == 5 || a == 6) {
                 added = {1, 1, 1, 2, 2, 2};
             } else if (a >= 7 && a <= 19) {
@@ -422,7 +418,8 @@ void PlayerModel::GetGiftBox(int giftType) {
     std::vector<int> ids = m_GiftBoxWeaponIds;
     ids.insert(ids.end(), added.begin(), added.end());
     SetGiftBoxWeaponIds(std::move(ids));
-    SetGiftBoxNum(m_GiftBoxNum + count);
+    // The count follows the list itself: a count above the list would ask for guns that are not there.
+    SetGiftBoxNum(m_GiftBoxNum + static_cast<int>(added.size()));
 }
 
 int PlayerModel::GetGiftBoxWeaponID() {
