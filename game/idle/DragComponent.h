@@ -17,7 +17,9 @@ namespace armory {
 // The gun picker's carousel: sits on the recycling list and, once a drag ends or a step button is
 // pressed, eases the list onto one item. A fast fling skips up to four items. The list is held
 // still from Init until the player first moves it.
-class DragComponent : public engine::Component, public engine::IBeginDragHandler, public engine::IEndDragHandler {
+class DragComponent : public engine::Component,
+                      public engine::IBeginDragHandler,
+                      public engine::IEndDragHandler {
 public:
     static constexpr float kSettled = 0.0005f;
     // Drags shorter than this many pixels keep the item.

@@ -28,7 +28,10 @@ float DragItemComponent::DistanceFromCentre() const {
 void DragItemComponent::Update() {
     if (!m_Center) return;
     const float d = DistanceFromCentre();
-    GetNode().SetLocalScale(engine::Vector3(kMaxScale + (1.0f - kMaxScale) * d));
+    // The picture grows about its own centre; the item itself keeps the list's left-edge pivot, so
+    // scaling it would move its centre away from the carousel's.
+    engine::Node& grown = img ? img->GetNode() : GetNode();
+    grown.SetLocalScale(engine::Vector3(kMaxScale + (1.0f - kMaxScale) * d));
     if (d >= kCentred) {
         sended = false;
     } else if (!sended) {

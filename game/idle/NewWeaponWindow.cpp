@@ -81,8 +81,8 @@ void NewWeaponWindow::Show(const std::any& obj) {
         });
     }
     WeaponStatsDisplay::Show(weapon, {txt_m_Damage, txt_m_Magazine, txt_m_FireRate, txt_m_Recoil},
-                             {img_m_Damage, img_m_Magazine, img_m_FireRate, img_m_Recoil}, imgWeaponType.Get(),
-                             weaponTypes);
+                             {img_m_Damage, img_m_Magazine, img_m_FireRate, img_m_Recoil},
+                             imgWeaponType.Get(), weaponTypes);
 }
 
 engine::Routine NewWeaponWindow::Reveal() {
@@ -131,7 +131,8 @@ void NewWeaponWindow::OnReward(bool success) {
     args.closeAction = [self] {
         if (NewWeaponWindow* window = self.Get()) window->Close();
     };
-    if (UIBase* bonus = OpenUI("WindowsView", false, UIMgr::Instance().m_Second.Get())) bonus->Show(std::any(args));
+    if (UIBase* bonus = OpenUI("WindowsView", false, UIMgr::Instance().m_Second.Get()))
+        bonus->Show(std::any(args));
     DiamondLogArgs log;
     log.type = 1;
     log.sourceId = kDiamondSourceNewGun;

@@ -39,7 +39,8 @@ void ReminderWindow::Show(const std::any& obj) {
     showType = *type;
     const bool box = showType == kBox;
     if (txtTitle) txtTitle->SetText(box ? "SUPPLY BOX" : "SPEED x3");
-    if (txtDes) txtDes->SetText(box ? "Get more free guns!" : "Get more coins and \n upgrade your guns faster!");
+    if (txtDes)
+        txtDes->SetText(box ? "Get more free guns!" : "Get more coins and \n upgrade your guns faster!");
     if (UI) {
         if (engine::SceneObject* picture = UI->FindChild("Image/Box")) picture->SetActive(box);
         if (engine::SceneObject* picture = UI->FindChild("Image/AddSpeed")) picture->SetActive(!box);

@@ -45,7 +45,8 @@ void RewardHeChengUpWindows::OnStart() {
     Invoke(
         [self] {
             // Once the reward is paid the only way out is the claim: closing would lose it.
-            if (RewardHeChengUpWindows* window = self.Get(); window && !(window->OK && window->OK->ActiveSelf()))
+            if (RewardHeChengUpWindows* window = self.Get();
+                window && !(window->OK && window->OK->ActiveSelf()))
                 SetShown(window->btnClose, true);
         },
         kCloseDelaySeconds);

@@ -207,7 +207,7 @@ void RewardWindows::SetShown(const engine::Ref<engine::Button>& button, bool sho
     if (button) button->GetSceneObject().SetActive(shown);
 }
 
-ARMORY_COMPONENT_FIELDS(RewardWindows) {
+ARMORY_COMPONENT(RewardWindows) {
     fields.Include<UIBase>();
     fields.Add("m_RewardWindowType", &RewardWindows::m_RewardWindowType);
     fields.Add("btnClose", &RewardWindows::btnClose);

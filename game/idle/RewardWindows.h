@@ -52,8 +52,8 @@ protected:
     void OnStart() override;
     void BeforOnDestroy() override;
 
-    // The rewarded video's answer. The base grants the boost (AddSpeed), the supply box (GiftBox), the stamina video
-    // (AddStamina) and the gun trial (TryUseWeapon), each closing the window; a failed or
+    // The rewarded video's answer. The base grants the boost (AddSpeed), the supply box (GiftBox), the
+    // stamina video (AddStamina) and the gun trial (TryUseWeapon), each closing the window; a failed or
     // skipped video changes nothing.
     virtual void OnReward(bool success);
 

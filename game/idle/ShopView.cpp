@@ -65,8 +65,8 @@ void ShopView::OnRender(int index, engine::Node& cell) {
 }
 
 void ShopView::Fill(ShopItem& entry, int weaponID) {
-    entry.Init(WeaponModel::Instance().GetWeaponById(weaponID), GetWeaponSprite(weaponID), sprites, btnBuySprites,
-               [this](int id, ShopItem& row) { OnBuyWeapon(id, row); });
+    entry.Init(WeaponModel::Instance().GetWeaponById(weaponID), GetWeaponSprite(weaponID), sprites,
+               btnBuySprites, [this](int id, ShopItem& row) { OnBuyWeapon(id, row); });
 }
 
 void ShopView::OnBuyWeapon(int weaponID, ShopItem& entry) {
@@ -107,7 +107,8 @@ void ShopView::BuyForGold(int weaponID) {
     Weapon& weapon = WeaponModel::Instance().GetWeaponById(weaponID);
     // The next price is worked out before any gold is taken: one that no amount can reach would
     // leave the gun unsellable at a saturated price.
-    const Decimal next = Decimal::Truncate(weapon.Buy_Gold() * PriceFactor(10.0f, weapon.Buy_Time_ByGold() + 1));
+    const Decimal next =
+        Decimal::Truncate(weapon.Buy_Gold() * PriceFactor(10.0f, weapon.Buy_Time_ByGold() + 1));
     if (next >= Decimal::MaxValue() || !PlayerModel::Instance().GetGold(weapon.Buy_Gold())) {
         SDKMgr::ShowToast("Not enough coins.");
         return;

@@ -26,12 +26,13 @@ int WeaponStatsDisplay::TypeSpriteIndex(WeaponType type) {
     return -1;
 }
 
-void WeaponStatsDisplay::Show(const Weapon& weapon, const Texts& texts, const Bars& bars, engine::Image* typeIcon,
-                              const std::vector<SpriteRef>& typeSprites) {
+void WeaponStatsDisplay::Show(const Weapon& weapon, const Texts& texts, const Bars& bars,
+                              engine::Image* typeIcon, const std::vector<SpriteRef>& typeSprites) {
     const std::array<std::string, 4> shown{std::to_string(weapon.Damage()), std::to_string(weapon.Magazine()),
                                            std::to_string(weapon.FireRate()),
                                            fmt::format("{:g}", weapon.Stability())};
-    const std::array<float, 4> values{static_cast<float>(weapon.Damage()), static_cast<float>(weapon.Magazine()),
+    const std::array<float, 4> values{static_cast<float>(weapon.Damage()),
+                                      static_cast<float>(weapon.Magazine()),
                                       static_cast<float>(weapon.FireRate()), weapon.Stability()};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (texts[i]) texts[i]->SetText(shown[i]);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "game/idle/IdleWeaponView.h"
 #include "game/model/PlayerModel.h"
 #include "game/model/WeaponModel.h"
+#include "game/ui/UIBase.h"
+#include "game/ui/UIMgr.h"
 #include "tests/engine/platform/ScratchDirectory.h"
 
 namespace armory::test {
@@ -127,6 +130,17 @@ protected:
         for (const std::string& line : engine::Log::Recent(engine::Log::kMemoryLines))
             if (line.find(text) != std::string::npos) ++count;
         return count;
+    }
+
+    static bool ViewOpen(const std::string& name) {
+        const std::vector<std::string> open = UIMgr::Instance().OpenViewNames();
+        return std::find(open.begin(), open.end(), name) != open.end();
+    }
+    // Closes the open view of that name as its own close would, and lets the frame end.
+    void CloseView(const std::string& name) {
+        if (engine::SceneObject* view = engine::SceneObject::FindByName(name))
+            if (UIBase* base = view->GetComponent<UIBase>()) base->Close();
+        Frames(2);
     }
 
     engine::Input& Input() { return m_Session->GetEngine().GetInput(); }

@@ -39,7 +39,7 @@ TEST_F(IdleWeaponTest, TwoLevelOneGunsMergeIntoANewLevelTwoGun) {
     EXPECT_FALSE(Weapons().GetWeaponById(2).Locked());
     EXPECT_EQ(Weapons().CurrentWeapon().ID(), 2);
     EXPECT_EQ(StoredInt("m_CurrentWeaponID"), 2);
-    EXPECT_EQ(LogCount("Resources no ui:NewWeaponWindow"), 1);
+    EXPECT_TRUE(ViewOpen("NewWeaponWindow"));
     EXPECT_EQ(Player().iPlayerExp(), 1) << "a merge into level 2 is worth 1 experience";
 }
 
@@ -47,10 +47,12 @@ TEST_F(IdleWeaponTest, MergeIntoAReachedLevelOnlyAddsTheGun) {
     SetBoard({1, 1, 1, 1});
     DragSlot(0, 1);
     AfterMerge();
+    EXPECT_TRUE(ViewOpen("NewWeaponWindow"));
+    CloseView("NewWeaponWindow");
     DragSlot(2, 3);
     AfterMerge();
     EXPECT_EQ(Levels(), (std::vector<int>{0, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(LogCount("Resources no ui:NewWeaponWindow"), 1) << "only the first level-2 gun is new";
+    EXPECT_FALSE(ViewOpen("NewWeaponWindow")) << "only the first level-2 gun is new";
 }
 
 TEST_F(IdleWeaponTest, GunsOfDifferentLevelsSwapAndAGunMovesToAnEmptyTile) {
@@ -195,7 +197,8 @@ TEST_F(IdleWeaponTest, MergeUpIsOfferedForLowMergesOfAStrongPlayerOncePerRunFirs
         engine::Log::ClearMemory();
         DragSlot(0, 1);
         AfterMerge();
-        EXPECT_EQ(LogCount("Resources no ui:RewardHeChengUpWindows"), c.offered ? 1 : 0);
+        EXPECT_EQ(ViewOpen("RewardHeChengUpWindows"), c.offered);
+        CloseView("RewardHeChengUpWindows");
     }
 }
 
