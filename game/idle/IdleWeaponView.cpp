@@ -25,6 +25,7 @@
 #include "game/flow/GameManager.h"
 #include "game/idle/IdleWeapon.h"
 #include "game/idle/Lajitong.h"
+#include "game/idle/MergeTutorial.h"
 #include "game/idle/OfflineEarnings.h"
 #include "game/idle/ReminderWindow.h"
 #include "game/model/LevelModel.h"
@@ -133,6 +134,7 @@ void IdleWeaponView::OnAwake() {
         engine::Instantiate(*engine::Resources::RequireTemplate(kBlinkPrefab), &GetNode());
     if (engine::SceneObject* dragIcon = GetSceneObject().FindChild("imgDragWeaponIcon"))
         blink.GetNode().SetSiblingIndex(dragIcon->GetNode().SiblingIndex());
+    m_Tutorial = GetComponent<MergeTutorial>();
     manager.SetIdleWeapon(this);
 }
 
@@ -186,6 +188,15 @@ void IdleWeaponView::OnStart() {
         Dispatcher::getInstance().Notify("ShowCoinsAni", &param);
     }
     SetSupplyState();
+    if (m_Tutorial && m_Tutorial->TryStart()) {
+        // The guide takes the whole screen: the time away is paid without its window.
+        if (manager.showOfflineWindow) {
+            manager.showOfflineWindow = false;
+            player.AddGold(OfflineEarnings::Gold(m_Earnings, OfflineEarnings::SecondsSinceLeft()));
+            SetText(txtGold, ExtendTool::GetFormatCoin(player.Gold(), 1));
+        }
+        return;
+    }
     const engine::Ref<IdleWeaponView> self(this);
     auto afterwards = [self] {
         if (IdleWeaponView* view = self.Get()) view->SafeBoxLastTime();
@@ -282,6 +293,7 @@ void IdleWeaponView::ViewGoBack() {
         m_ShowFreeGunAni = false;
         ShowBriefly(m_FreeGun);
     }
+    if (m_Tutorial) m_Tutorial->OnBoardUncovered();
     GameManager& manager = GameManager::Instance();
     if (!manager.m_AddHomePage) return;
     UserModel& user = UserModel::Instance();
@@ -511,10 +523,15 @@ engine::Routine IdleWeaponView::CountTo(engine::Ref<engine::Text> text, float fr
 
 void IdleWeaponView::OnBtnBuyWeaponClick(engine::Node&) {
     PlayBtnClickSound("ui_purchase");
+    const bool bought = BuyWeapon();
+    if (m_Tutorial) m_Tutorial->AfterPurchase(bought);
+}
+
+bool IdleWeaponView::BuyWeapon() {
     WeaponModel& weapons = WeaponModel::Instance();
     Weapon& gun = weapons.CurrentIdleBuyWeapon();
     const std::vector<IdleWeapon*> empty = GetNullPark();
-    if (empty.empty()) return;
+    if (empty.empty()) return false;
     PlayerModel& player = PlayerModel::Instance();
     int target = empty.front()->parkid;
     // A new player's first gun goes next to the starting gun, but never onto a gun.
@@ -523,7 +540,7 @@ void IdleWeaponView::OnBtnBuyWeaponClick(engine::Node&) {
         target = 1;
     if (!player.GetGold(weapons.BuyGold())) {
         SDKMgr::ShowToast("Not enough coins.");
-        return;
+        return false;
     }
     CreateParkWeapon(target, gun);
     if (!player.GuideHechengBtn()) player.SetGuideHechengBtn(true);
@@ -531,6 +548,19 @@ void IdleWeaponView::OnBtnBuyWeaponClick(engine::Node&) {
     weapons.UpdatemCurrentIdleBuyWeapon();
     AnimateGold(player.Gold());
     UpdateBuyWeapon();
+    return true;
+}
+
+engine::SceneObject* IdleWeaponView::BuyButton() const {
+    return btnBuyWeapon ? &btnBuyWeapon->GetSceneObject() : nullptr;
+}
+
+engine::SceneObject* IdleWeaponView::PlayButton() const {
+    return btnGame ? &btnGame->GetSceneObject() : nullptr;
+}
+
+engine::SceneObject* IdleWeaponView::SupplyButton() const {
+    return btnSupply ? &btnSupply->GetSceneObject() : nullptr;
 }
 
 void IdleWeaponView::UpdateBuyWeapon() {
@@ -567,6 +597,7 @@ void IdleWeaponView::OpenAfterPress(engine::Node& node, const char* viewName) {
 }
 
 void IdleWeaponView::OnBtnNormalGameClick(engine::Node& node) {
+    if (m_Tutorial) m_Tutorial->OnPlay();
     ClickScaleAni(node, [this] {
         if (!engine::Application::Main().InternetReachable()) {
             Dispatcher::getInstance().Notify(EventName::UI_NotNet);
@@ -753,6 +784,10 @@ void IdleWeaponView::OnShowNewWeaponWindow(EventRecord* record) {
     NewWeaponArgs args = *merged;
     args.m_From_WeaponSprite = GetWeaponSprite(args.m_From_WeaponID);
     args.m_To_WeaponSprite = GetWeaponSprite(args.m_To_WeaponID);
+    const engine::Ref<MergeTutorial> tutorial = m_Tutorial;
+    args.closeAction = [tutorial] {
+        if (MergeTutorial* guide = tutorial.Get()) guide->GuideFreeBox();
+    };
     UpdateCurretnWeapon(nullptr);
     if (UIBase* window = OpenUI("NewWeaponWindow", false, m_TextParent.Get())) window->Show(args);
 }
@@ -786,7 +821,7 @@ void IdleWeaponView::OnBtnSupplyClick(engine::Node& node) {
     if (player.FreeBoxLocked()) {
         SDKMgr::ShowToast("Unlock at LV.5");
     } else if (isHairGifting) {
-        return;
+        // Guns are still dropping: the press does nothing.
     } else if (!player.GuideGetFreeBox()) {
         UIMgr& manager = UIMgr::Instance();
         if (UIBase* box = manager.LoadUIByName("WindowsView_Box", manager.m_Second.Get(), false)) {
@@ -810,6 +845,7 @@ void IdleWeaponView::OnBtnSupplyClick(engine::Node& node) {
     } else {
         SDKMgr::ShowToast("come back tomorrow");
     }
+    if (m_Tutorial) m_Tutorial->AfterSupplyPress();
 }
 
 void IdleWeaponView::GetGiftBox(EventRecord* record) {

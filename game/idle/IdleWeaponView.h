@@ -28,6 +28,7 @@ namespace armory {
 class EventRecord;
 class IdleWeapon;
 class Lajitong;
+class MergeTutorial;
 class Weapon;
 
 // The home screen: the merge board of twelve gun tiles and the buttons to every other home
@@ -83,6 +84,10 @@ public:
     void HairGiftBox();
 
     const Decimal& Earnings() const { return m_Earnings; }
+    // The controls the tutorial raises above its dimming.
+    engine::SceneObject* BuyButton() const;
+    engine::SceneObject* PlayButton() const;
+    engine::SceneObject* SupplyButton() const;
     IdleWeapon* Tile(int slot) const;
 
     void Update() override;
@@ -119,6 +124,8 @@ private:
 
     void OnBtnNormalGameClick(engine::Node& node);
     void OnBtnBuyWeaponClick(engine::Node& node);
+    // Buys the offered gun; false when nothing was placed.
+    bool BuyWeapon();
     // The buttons that only open their view after the press animation.
     void OpenAfterPress(engine::Node& node, const char* viewName);
     void OnBtnTaskClick(engine::Node& node);
@@ -179,6 +186,7 @@ private:
                                    std::function<std::string(float)> show);
     engine::Routine DropGifts();
 
+    engine::Ref<MergeTutorial> m_Tutorial;
     // Tiles by slot number.
     std::array<engine::Ref<IdleWeapon>, kSlotCount> m_IdleWeapons;
 

@@ -30,6 +30,7 @@ protected:
     void SetUp() override {
         engine::WallClock::Main().SetManual(true);
         engine::Log::ClearMemory();
+        if (!m_NewPlayer) MarkTutorialsDone();
         m_Session = std::make_unique<GameSession>(GameSession::Options{m_Scratch.Path()});
         ASSERT_TRUE(m_Session->Start());
         for (int i = 0; i < 600 && !BoardStarted(); ++i) m_Session->FixedFrame();
@@ -38,6 +39,17 @@ protected:
     void TearDown() override {
         m_Session.reset();
         engine::WallClock::Main().SetManual(false);
+    }
+
+    // A save whose player has been through both guided tutorials, so that the board is free to
+    // use from the start.
+    void MarkTutorialsDone() const {
+        engine::KeyValueStore store;
+        ASSERT_TRUE(store.Open(m_Scratch.Path() / GameSession::kSaveFileName));
+        for (const char* key : {"m_GuideHechengBtn_PlayerModel", "m_GuideHecheng_PlayerModel",
+                                "m_GuideHechengBtn_second_PlayerModel", "m_GuideHecheng_second_PlayerModel"})
+            store.SetString(key, "true");
+        store.Close();
     }
 
     bool BoardStarted() const {
@@ -145,6 +157,8 @@ protected:
 
     engine::Input& Input() { return m_Session->GetEngine().GetInput(); }
 
+    // A fixture for a player who has not been through the tutorials sets this before SetUp.
+    bool m_NewPlayer = false;
     engine::test::ScratchDirectory m_Scratch;
     std::unique_ptr<GameSession> m_Session;
 };

@@ -169,7 +169,6 @@ TEST_F(BoardWindowsTest, GiftCountNeverRunsAheadOfTheStoredList) {
 // ---- new-gun window
 
 TEST_F(BoardWindowsTest, NewGunWindowPresentsTheGunAndPaysFiveDiamondsForAVideo) {
-    Player().SetGuideHechengBtn(true);
     SetBoard({1, 1});
     DragSlot(1, 0);
     Seconds(1.0f);
@@ -190,7 +189,8 @@ TEST_F(BoardWindowsTest, NewGunWindowPresentsTheGunAndPaysFiveDiamondsForAVideo)
 }
 
 TEST_F(BoardWindowsTest, OnlyLevelsAboveSixAskForAnInterstitialOnClose) {
-    Player().SetGuideHechengBtn(true);
+    // The free box is taken, so no pointer at the supply button dims the board between merges.
+    Player().SetGuideGetFreeBox(true);
     for (const int level : {6, 7}) {
         SCOPED_TRACE(level);
         Reach(level - 1);
@@ -214,7 +214,6 @@ TEST_F(BoardWindowsTest, OnlyLevelsAboveSixAskForAnInterstitialOnClose) {
 // ---- merge-up offer
 
 TEST_F(BoardWindowsTest, MergeUpDeclinedWaitsThreeMinutesAndAcceptedLiftsTheGunTwoLevels) {
-    Player().SetGuideHechengBtn(true);
     Reach(12);
     Player().SetFristUpHeCheng(true);
     SetBoard({3, 3, 3, 3, 3, 3});

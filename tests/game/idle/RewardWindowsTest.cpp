@@ -104,6 +104,10 @@ protected:
     }
     // The merge board, which carries out the boost the speed window grants.
     void OpenBoard() {
+        // A player past the guided tutorials, whose dimming would cover the board.
+        PlayerModel& player = PlayerModel::Instance();
+        player.SetGuideHechengBtn(true);
+        player.SetGuideHecheng(true);
         UIBase* board = UIMgr::Instance().LoadUIByName("IdleWeaponView", &m_Scene->m_UIActive, true);
         ASSERT_NE(board, nullptr);
         // Without the top bar: the board's own buttons are enough here.
