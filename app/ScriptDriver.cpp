@@ -9,9 +9,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "game/ads/AdSettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/WallClock.h"
-#include "game/ads/AdSettings.h"
 #include "game/flow/GameInstaller.h"
 
 namespace armory {
@@ -36,8 +36,7 @@ std::string RestAfter(const std::string& line, std::size_t n) {
     pos = line.find_first_not_of(" \t", pos);
     if (pos == std::string::npos) return {};
     std::string rest = line.substr(pos);
-    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))
-        rest.pop_back();
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.pop_back();
     return rest;
 }
 
@@ -48,8 +47,8 @@ bool ParseDouble(const std::string& text, double& out) {
 
 std::optional<engine::Key> KeyByName(const std::string& name) {
     static const std::pair<const char*, engine::Key> keys[] = {
-        {"escape", engine::Key::Escape}, {"space", engine::Key::Space},  {"w", engine::Key::W},
-        {"a", engine::Key::A},           {"s", engine::Key::S},          {"d", engine::Key::D},
+        {"escape", engine::Key::Escape}, {"space", engine::Key::Space}, {"w", engine::Key::W},
+        {"a", engine::Key::A},           {"s", engine::Key::S},         {"d", engine::Key::D},
         {"j", engine::Key::J},           {"return", engine::Key::Return}};
     for (const auto& [n, k] : keys)
         if (name == n) return k;
@@ -110,16 +109,14 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std
         RunFrames(static_cast<std::int64_t>(n));
     } else if (verb == "wait") {
         double seconds = 0;
-        if (words.size() != 2 || !ParseDouble(words[1], seconds) || seconds < 0)
-            return bad("usage: wait SECONDS");
+        if (words.size() != 2 || !ParseDouble(words[1], seconds) || seconds < 0) return bad("usage: wait SECONDS");
         RunFrames(static_cast<std::int64_t>(std::ceil(seconds / m_Session->GetEngine().FixedStep() - 1e-6)));
     } else if (verb == "clock") {
         if (words.size() != 2) return bad("usage: clock +SECONDS | clock YYYY-MM-DDTHH:MM:SS");
         engine::WallClock& clock = engine::WallClock::Main();
         double seconds = 0;
         engine::DateTime when;
-        if ((words[1][0] == '+' || words[1][0] == '-') &&
-            ParseDouble(words[1].substr(words[1][0] == '+'), seconds))
+        if ((words[1][0] == '+' || words[1][0] == '-') && ParseDouble(words[1].substr(words[1][0] == '+'), seconds))
             clock.Advance(seconds);
         else if (engine::DateTime::TryParse(words[1], when))
             clock.Set(when);
@@ -141,8 +138,7 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std
         input.QueueKeyUp(*key);
         RunFrames(1);
     } else if (verb == "focus") {
-        if (words.size() != 2 || (words[1] != "lost" && words[1] != "gained"))
-            return bad("usage: focus lost|gained");
+        if (words.size() != 2 || (words[1] != "lost" && words[1] != "gained")) return bad("usage: focus lost|gained");
         const bool gained = words[1] == "gained";
         m_Session->GetEngine().NotifyFocus(gained);
         m_Session->GetEngine().NotifyPause(!gained);
@@ -158,21 +154,16 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std
         if (words.size() != 3 || !ParseDouble(words[2], value) || value < 0)
             return bad("usage: ads fill RATE | ads load SECONDS | ads countdown SECONDS");
         armory::AdSettings& ads = armory::AdSettings::Main();
-        if (words[1] == "fill")
-            ads.SetFillRate(value);
-        else if (words[1] == "load")
-            ads.SetLoadSeconds(static_cast<float>(value));
-        else if (words[1] == "countdown")
-            ads.SetAdCountdownSeconds(static_cast<float>(value));
-        else
-            return bad("unknown ad setting " + words[1]);
+        if (words[1] == "fill") ads.SetFillRate(value);
+        else if (words[1] == "load") ads.SetLoadSeconds(static_cast<float>(value));
+        else if (words[1] == "countdown") ads.SetAdCountdownSeconds(static_cast<float>(value));
+        else return bad("unknown ad setting " + words[1]);
     } else if (verb == "network") {
         if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return bad("usage: network on|off");
         engine::Application::Main().SetInternetReachable(words[1] == "on");
     } else if (verb == "screenshot") {
         if (words.size() != 2) return bad("usage: screenshot FILE");
-        if (!m_Screenshot || !m_Screenshot(words[1]))
-            return Failure{1, "cannot write the screenshot " + words[1]};
+        if (!m_Screenshot || !m_Screenshot(words[1])) return Failure{1, "cannot write the screenshot " + words[1]};
     } else if (verb == "store") {
         // A stored value as an earlier session would have left it; the game reads most keys at launch.
         if (words.size() != 3) return bad("usage: store KEY VALUE");
@@ -221,9 +212,9 @@ engine::SceneObject* ScriptDriver::ResolveTarget(const std::string& target, std:
         for (const auto& child : o->Children()) stack.push_back(child.get());
     }
     if (matches.size() == 1) return matches.front();
-    error = matches.empty()
-                ? "no active object named " + target
-                : std::to_string(matches.size()) + " active objects are named " + target + "; use a path";
+    error = matches.empty() ? "no active object named " + target
+                            : std::to_string(matches.size()) + " active objects are named " + target +
+                                  "; use a path";
     return nullptr;
 }
 
@@ -232,14 +223,11 @@ bool ScriptDriver::Locate(const std::string& target, std::optional<engine::Vecto
     engine::SceneObject* object = ResolveTarget(target, error);
     if (!object) return false;
     position = m_Locator ? m_Locator(*object) : std::nullopt;
-    if (!position)
-        engine::Log::Info("script: " + target + " is " + object->Path() +
-                          ", which has no place on the screen");
+    if (!position) engine::Log::Info("script: " + target + " is " + object->Path() + ", which has no place on the screen");
     return true;
 }
 
-std::optional<ScriptDriver::Failure> ScriptDriver::Pointer(const std::string& verb,
-                                                           const std::string& target) {
+std::optional<ScriptDriver::Failure> ScriptDriver::Pointer(const std::string& verb, const std::string& target) {
     std::string error;
     std::optional<engine::Vector2> position;
     if (!Locate(target, position, error)) return Failure{1, verb + ": " + error};
