@@ -49,6 +49,7 @@ protected:
     }
     // The app closed and launched again on the same save.
     void Restart() {
+        m_Session->Quit();
         m_Session.reset();
         m_Session = std::make_unique<GameSession>(GameSession::Options{m_Scratch.Path()});
         ASSERT_TRUE(m_Session->Start());
