@@ -139,9 +139,7 @@ bool MergeTutorial::Guide_HeCheng(bool second) {
         return false;
     }
     GuideSetActive(true);
-    Raise(source->GetSceneObject());
-    Raise(target->GetSceneObject());
-    PointDrag(*source, *target);
+    RaisePair(*source, *target);
     const engine::Ref<MergeTutorial> self(this);
     m_Board->HeChengAction_Qian = [self] {
         if (MergeTutorial* tutorial = self.Get(); tutorial && tutorial->m_DragHint)
@@ -188,9 +186,14 @@ void MergeTutorial::MergeEnd() {
         Finish();
         return;
     }
-    Raise(source->GetSceneObject());
-    Raise(target->GetSceneObject());
-    PointDrag(*source, *target);
+    RaisePair(*source, *target);
+}
+
+void MergeTutorial::RaisePair(IdleWeapon& source, IdleWeapon& target) {
+    // The source last, so that the hint it carries is drawn over the target.
+    Raise(target.GetSceneObject());
+    Raise(source.GetSceneObject());
+    PointDrag(source, target);
 }
 
 void MergeTutorial::PlayStep() {

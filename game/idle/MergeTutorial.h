@@ -58,6 +58,8 @@ private:
     // A control drawn above the dimming, put back where it stood when the tutorial lets go.
     void Raise(engine::SceneObject& control);
     void LowerAll();
+    // Raises both tiles of a merge and shows the drag from source to target.
+    void RaisePair(IdleWeapon& source, IdleWeapon& target);
     void PointDrag(IdleWeapon& from, IdleWeapon& to);
     engine::SceneObject* AddHand(engine::SceneObject& parent, const engine::ResourcePath& which);
     IdleWeapon* Tile(int slot) const;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
 #include "game/ads/SDKMgr.h"
 #include "game/core/Dispatcher.h"
@@ -38,9 +39,19 @@ void ShopView::OnStart() {
     if (!m_ScrollView) return;
     const int count = WeaponModel::Instance().WeaponCount();
     m_ScrollView->SetTotalCount(count);
-    // Opens on the best gun the player can buy now.
-    if (const int best = BestAffordableWeapon(); best > 0 && count > 1)
-        m_ScrollView->ScrollTo(static_cast<float>(best - 1) / static_cast<float>(count - 1));
+    // Opens on the best gun the player can buy now, in the middle of the list.
+    if (const int best = BestAffordableWeapon(); best > 0) CentreOn(best - 1);
+}
+
+void ShopView::CentreOn(int index) {
+    const float width = engine::RectTransform::FrameOf(m_ScrollView->GetSceneObject()).m_Rect.Width();
+    const float stride = m_ScrollView->CellSize().x + m_ScrollView->Spacing();
+    const float content = static_cast<float>(m_ScrollView->TotalCount()) * stride - m_ScrollView->Spacing();
+    const float range = content - width;
+    // A list that fits its rectangle does not scroll.
+    if (range <= 0.0f) return;
+    const float offset = static_cast<float>(index) * stride - (width - m_ScrollView->CellSize().x) * 0.5f;
+    m_ScrollView->ScrollTo(offset / range);
 }
 
 void ShopView::OnPhoneClickBack() {

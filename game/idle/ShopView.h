@@ -39,6 +39,8 @@ protected:
 
 private:
     void OnRender(int index, engine::Node& cell);
+    // Scrolls so that the entry stands in the middle of the list (as near as its ends allow).
+    void CentreOn(int index);
     void Fill(ShopItem& entry, int weaponID);
     void BuyForDiamonds(int weaponID);
     void BuyForGold(int weaponID);

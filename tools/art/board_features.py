@@ -1,4 +1,5 @@
-"""The board's own windows: the four gun-type badges, the gun shop's card and the in-use ribbon.
+"""The board's own windows: the four gun-type badges, the gun shop's card, the in-use ribbon and the
+reward glow behind a prize.
 
 Badges are 128x128 discs in the type's colour with a white silhouette of the type; the card is
 drawn at the size the shop lays it out (300x520).
@@ -6,11 +7,12 @@ drawn at the size the shop lays it out (300x520).
 
 import kit
 import palette as pal
-from svg import Path, Svg, path, round_rect_d
+from svg import Path, Svg, path, polar, round_rect_d
 
 BADGE = 128
 CARD_W, CARD_H = 300, 520
 RIBBON_W, RIBBON_H = 240, 72
+GLOW = 512
 
 # Silhouettes on a 128 box, facing right: barrel length, stock and grip tell the types apart.
 _SILHOUETTES = {
@@ -50,8 +52,24 @@ def ribbon():
     return s
 
 
+def glow_burst():
+    """Soft rays and a warm glow behind a prize: radial gradients only, no blur."""
+    s = Svg(GLOW, GLOW)
+    c = GLOW / 2
+    rays = Path()
+    for i in range(12):
+        a0, a1 = (i * 30 - 6), (i * 30 + 6)
+        x0, y0 = polar(c, c, c * 0.98, a0)
+        x1, y1 = polar(c, c, c * 0.98, a1)
+        rays.M(c, c).L(x0, y0).L(x1, y1).Z()
+    s.add(path(rays.d, fill=s.radial([(0, pal.GOLD[0], 0.55), (1, pal.GOLD[0], 0)]), stroke="none"))
+    kit.glow_disc(s, c, c, c * 0.7, pal.GOLD[0], strength=0.7)
+    return s
+
+
 def build():
     sprites = {"UI/type_" + kind: type_badge(kind) for kind in _SILHOUETTES}
     sprites["UI/shop_card"] = shop_card()
     sprites["UI/ribbon_green"] = ribbon()
+    sprites["UI/glow_burst"] = glow_burst()
     return sprites
