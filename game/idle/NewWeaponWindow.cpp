@@ -8,11 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/ads/SDKMgr.h"
 #include "game/config/Const.h"
-#include "game/core/Dispatcher.h"
-#include "game/core/EventName.h"
-#include "game/flow/GameManager.h"
+#include "game/idle/RewardWindows.h"
 #include "game/idle/WeaponStatsDisplay.h"
-#include "game/model/PlayerModel.h"
 #include "game/model/TaskModel.h"
 #include "game/model/WeaponModel.h"
 #include "game/ui/UIMgr.h"
@@ -33,12 +30,6 @@ void SetActive(const engine::Ref<engine::Image>& image, bool active) {
 }
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
-}
-void VideoLog(int showType) {
-    VideoLogArgs args;
-    args.showType = showType;
-    args.obj = kVideoLogNewGun;
-    Dispatcher::getInstance().Notify(EventName::VideoLog, &args);
 }
 }  // namespace
 
@@ -107,7 +98,7 @@ void NewWeaponWindow::OnBackClick(engine::Node& node) {
 void NewWeaponWindow::OnRewardAdClick(engine::Node& node) {
     PlayBtnClickSound("ui_button");
     ClickScaleAni(node, [this] {
-        VideoLog(2);
+        RewardWindows::VideoLog(2, kVideoLogNewGun);
         const engine::Ref<NewWeaponWindow> self(this);
         SDKMgr::ShowRewardedVideo(kPlacement, [self](bool success) {
             if (NewWeaponWindow* window = self.Get()) window->OnReward(success);
@@ -117,27 +108,15 @@ void NewWeaponWindow::OnRewardAdClick(engine::Node& node) {
 
 void NewWeaponWindow::OnReward(bool success) {
     if (!success) return;
-    VideoLog(3);
-    PlayerModel& player = PlayerModel::Instance();
-    player.AddDiamond(kVideoDiamonds);
-    AssetChangeArgs args;
-    args.m_ChangeNuml = kVideoDiamonds;
-    args.m_surplus = player.Diamond();
-    args.m_AssetTypes = AssetTypes::Diamond;
-    args.m_AssetSource = AssetSource::PassLevel;
-    args.m_AssetAddOrReduce = AssetAddOrReduce::Add;
-    args.intValue = GameManager::Instance().GetCurrentLevelID();
+    RewardWindows::VideoLog(3, kVideoLogNewGun);
+    AssetChangeArgs args = RewardWindows::AddDiamonds(kVideoDiamonds);
     const engine::Ref<NewWeaponWindow> self(this);
     args.closeAction = [self] {
         if (NewWeaponWindow* window = self.Get()) window->Close();
     };
     if (UIBase* bonus = OpenUI("WindowsView", false, UIMgr::Instance().m_Second.Get()))
         bonus->Show(std::any(args));
-    DiamondLogArgs log;
-    log.type = 1;
-    log.sourceId = kDiamondSourceNewGun;
-    log.diamondNum = kVideoDiamonds;
-    Dispatcher::getInstance().Notify(EventName::DiamondLog, &log);
+    RewardWindows::DiamondLog(1, kDiamondSourceNewGun, kVideoDiamonds);
 }
 
 void NewWeaponWindow::ViewOut() {

@@ -7,8 +7,8 @@
 #include "game/config/Const.h"
 #include "game/core/Dispatcher.h"
 #include "game/core/EventArgs.h"
-#include "game/core/EventName.h"
 #include "game/flow/GameManager.h"
+#include "game/idle/RewardWindows.h"
 #include "game/model/PlayerModel.h"
 
 namespace armory {
@@ -17,13 +17,6 @@ namespace {
 constexpr int kVideoLogBox = 7;
 constexpr int kVideoLogSpeed = 8;
 constexpr int kSupplyBox = 1;
-
-void VideoLog(int showType, int obj) {
-    VideoLogArgs args;
-    args.showType = showType;
-    args.obj = obj;
-    Dispatcher::getInstance().Notify(EventName::VideoLog, &args);
-}
 }  // namespace
 
 void ReminderWindow::OnStart() {
@@ -46,7 +39,7 @@ void ReminderWindow::Show(const std::any& obj) {
         if (engine::SceneObject* picture = UI->FindChild("Image/AddSpeed")) picture->SetActive(!box);
     }
     placementName = std::string(box ? Const::reward_failsupplybox : Const::reward_failearning3X);
-    VideoLog(1, LogObject());
+    RewardWindows::VideoLog(1, LogObject());
 }
 
 int ReminderWindow::LogObject() const {
@@ -60,7 +53,7 @@ void ReminderWindow::OnCloseClick(engine::Node& node) {
 void ReminderWindow::OnOKClick(engine::Node& node) {
     ClickScaleAni(node, [this] {
         if (showType != kSpeed && showType != kBox) return;
-        VideoLog(2, LogObject());
+        RewardWindows::VideoLog(2, LogObject());
         const engine::Ref<ReminderWindow> self(this);
         SDKMgr::ShowRewardedVideo(placementName, [self](bool success) {
             if (ReminderWindow* window = self.Get()) window->OnReward(success);
@@ -81,7 +74,7 @@ void ReminderWindow::OnReward(bool success) {
         Dispatcher::getInstance().Notify("StartAccelerated");
         m_ShowAcceleratedTime = true;
     }
-    VideoLog(3, LogObject());
+    RewardWindows::VideoLog(3, LogObject());
     Close();
 }
 

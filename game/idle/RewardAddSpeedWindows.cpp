@@ -110,7 +110,7 @@ void RewardAddSpeedWindows::OnDiamondClick(engine::Node& node) {
     ClickScaleAni(node, [this] {
         if (PlayerModel::Instance().GetDiamond(kDiamondPrice)) {
             GrantBoost();
-            DiamondSpentLog(kDiamondSourceSpeed, kDiamondPrice);
+            DiamondLog(2, kDiamondSourceSpeed, kDiamondPrice);
         } else if (UIBase* store = OpenUI("IAPView")) {
             store->Show(std::any(kStoreFromSpeed));
         }

@@ -136,16 +136,20 @@ void RewardWindows::OnRewardClick(engine::Node& node) {
 
 void RewardWindows::GrantLoginReward() {
     Close();
+    if (UIBase* view = OpenUI("WindowsView")) view->Show(std::any(AddDiamonds(kLoginRewardDiamonds)));
+}
+
+AssetChangeArgs RewardWindows::AddDiamonds(int diamonds) {
     PlayerModel& player = PlayerModel::Instance();
-    player.AddDiamond(kLoginRewardDiamonds);
+    player.AddDiamond(diamonds);
     AssetChangeArgs args;
-    args.m_ChangeNuml = kLoginRewardDiamonds;
+    args.m_ChangeNuml = diamonds;
     args.m_surplus = player.Diamond();
     args.m_AssetTypes = AssetTypes::Diamond;
     args.m_AssetSource = AssetSource::PassLevel;
     args.m_AssetAddOrReduce = AssetAddOrReduce::Add;
     args.intValue = GameManager::Instance().GetCurrentLevelID();
-    if (UIBase* view = OpenUI("WindowsView")) view->Show(std::any(args));
+    return args;
 }
 
 void RewardWindows::ShowRewardedVideo() {
@@ -195,9 +199,9 @@ void RewardWindows::VideoLog(int showType, int obj) {
     Dispatcher::getInstance().Notify(EventName::VideoLog, &args);
 }
 
-void RewardWindows::DiamondSpentLog(int sourceId, int diamondNum) {
+void RewardWindows::DiamondLog(int type, int sourceId, int diamondNum) {
     DiamondLogArgs args;
-    args.type = 2;
+    args.type = type;
     args.sourceId = sourceId;
     args.diamondNum = diamondNum;
     Dispatcher::getInstance().Notify(EventName::DiamondLog, &args);

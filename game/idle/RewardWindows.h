@@ -6,6 +6,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Ref.h"
+#include "game/core/EventArgs.h"
 #include "game/ui/UIBase.h"
 
 namespace engine {
@@ -45,6 +46,13 @@ public:
     void ViewGoBack() override;
     void OnPhoneClickBack() override;
 
+    // Sends a "VideoLog" record.
+    static void VideoLog(int showType, int obj);
+    // Sends a "DiamondLog" record: type 1 gained, 2 spent.
+    static void DiamondLog(int type, int sourceId, int diamondNum);
+    // Adds the diamonds and describes them for the reward pop-up ("WindowsView").
+    static AssetChangeArgs AddDiamonds(int diamonds);
+
 protected:
     ARMORY_COMPONENT_ACCESS(RewardWindows);
 
@@ -60,10 +68,6 @@ protected:
     // Requests the window's rewarded video; the answer reaches OnReward only while the window
     // still exists.
     void ShowRewardedVideo();
-    // Sends a "VideoLog" record.
-    static void VideoLog(int showType, int obj);
-    // Sends a "DiamondLog" record of diamonds spent.
-    static void DiamondSpentLog(int sourceId, int diamondNum);
     static void SetShown(const engine::Ref<engine::Button>& button, bool shown);
 
     RewardWindowType m_RewardWindowType = RewardWindowType::AddSpeed;

@@ -59,7 +59,7 @@ void Reward_Offline_Windows::OnDiamondClick(engine::Node& node) {
     ClickScaleAni(node, [this] {
         if (PlayerModel::Instance().GetDiamond(kDiamondPrice)) {
             goldNum = goldRewardNum;
-            DiamondSpentLog(kDiamondSourceOffline, kDiamondPrice);
+            DiamondLog(2, kDiamondSourceOffline, kDiamondPrice);
             Close();
         } else if (UIBase* store = OpenUI("IAPView")) {
             store->Show(std::any(kStoreFromOffline));

@@ -10,6 +10,7 @@
 #include "game/core/EventName.h"
 #include "game/core/UtilTools.h"
 #include "game/flow/GameManager.h"
+#include "game/idle/RewardWindows.h"
 #include "game/idle/ShopItem.h"
 #include "game/model/PlayerModel.h"
 #include "game/model/Weapon.h"
@@ -105,11 +106,7 @@ void ShopView::BuyForDiamonds(int weaponID) {
         if (UIBase* store = OpenUI("IAPView")) store->Show(std::any(kStoreFromShop));
         return;
     }
-    DiamondLogArgs log;
-    log.type = 2;
-    log.sourceId = kDiamondSourceShop;
-    log.diamondNum = price;
-    Dispatcher::getInstance().Notify(EventName::DiamondLog, &log);
+    RewardWindows::DiamondLog(2, kDiamondSourceShop, price);
     Placed(weaponID);
     weapon.UpdateBuyDiamond();
 }
