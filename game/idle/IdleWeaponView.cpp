@@ -807,7 +807,8 @@ void IdleWeaponView::SetSupplyState() {
     const bool locked = player.FreeBoxLocked();
     const bool waiting = player.GiftBoxNum() > 0;
     const bool doneToday = player.Box_Num() > 9;
-    SetActive(badge, !locked);
+    // After the tenth box of the day the button offers nothing: no "FREE" on it.
+    SetActive(badge, !locked && (waiting || !doneToday));
     SetActive(button.FindChild("Locked"), locked || (!waiting && doneToday));
     SetActive(button.FindChild("HasGiftBox"), !locked && waiting);
     SetActive(button.FindChild("NoGiftBox"), !locked && !waiting && !doneToday);

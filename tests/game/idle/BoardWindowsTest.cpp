@@ -124,8 +124,8 @@ TEST_F(BoardWindowsTest, SupplyBoxForAVideoCountsTowardTenADayAndTheNextDayStart
     EXPECT_EQ(Player().GiftBoxNum() + Board()->GetIdleWeaponNum() - 2, Const::Default_GiftBoxNum);
     Seconds(8.0f);
     EXPECT_EQ(Player().GiftBoxNum(), 0);
-    EXPECT_EQ(TextOf("txtGiftBoxNum"), "FREE");
-    EXPECT_TRUE(Part("Locked").ActiveSelf()) << "ten boxes today";
+    EXPECT_FALSE(Part("GiftBadge").ActiveSelf()) << "no FREE after ten boxes today";
+    EXPECT_TRUE(Part("Locked").ActiveSelf());
     EXPECT_FALSE(Part("NoGiftBox").ActiveSelf());
 
     Press("btnSupply");
