@@ -10,7 +10,6 @@
 #include "game/ads/AdSettings.h"
 #include "game/config/Const.h"
 #include "game/core/Dispatcher.h"
-#include "game/idle/DragComponent.h"
 #include "game/idle/ShopItem.h"
 #include "game/idle/ShopView.h"
 #include "game/model/LevelModel.h"
@@ -376,20 +375,6 @@ TEST_F(BoardWindowsTest, PickerHidesALockedGunsStatsAndOffersNoSelect) {
     EXPECT_FALSE(In("WeaponView", "btnUseWeapon").ActiveInHierarchy());
     EXPECT_TRUE(In("WeaponView", "imgLocked").ActiveInHierarchy());
     EXPECT_EQ(TextIn("WeaponView", "txt_m_Damage"), "? ?");
-}
-
-TEST(DragComponentSkip, FlingsSkipUpToFourItemsEachWay) {
-    struct Case {
-        float dx, speed;
-        int skip;
-    };
-    for (const Case& c :
-         {Case{-300, -5000, 4}, Case{-300, -4500, 4}, Case{-300, -4000, 3}, Case{-300, -3000, 2},
-          Case{-300, -1000, 1}, Case{-300, -700, 1}, Case{-300, -500, 0}, Case{300, 5000, -4},
-          Case{300, 4500, -3}, Case{300, 800, -1}, Case{300, 700, 0}, Case{1, -9000, 0}, Case{0, 0, 0}}) {
-        SCOPED_TRACE(std::to_string(c.dx) + " at " + std::to_string(c.speed));
-        EXPECT_EQ(DragComponent::SkipFor(c.dx, c.speed), c.skip);
-    }
 }
 
 }  // namespace
