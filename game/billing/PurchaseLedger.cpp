@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/ads/AdBridge.h"
 #include "game/billing/PayResultArgs.h"
 #include "game/core/Dispatcher.h"
 #include "game/core/EventName.h"
@@ -26,7 +27,10 @@ AssetChangeArgs PurchaseLedger::Grant(Product& product) {
     AssetChangeArgs record;
     record.m_AssetAddOrReduce = AssetAddOrReduce::Add;
     record.m_AssetSource = AssetSource::IAP;
-    if (product.RemoveAds()) UserModel::Instance().SetRemoveAds(true);
+    if (product.RemoveAds()) {
+        UserModel::Instance().SetRemoveAds(true);
+        if (AdBridge* bridge = AdBridge::Instance()) bridge->HideMediationBanner();
+    }
     if (product.Gold_ReceiveNum() > 0) player.AddGold(Decimal(product.Gold_ReceiveNum()));
     if (product.Diamond_ReceiveNum() > 0) player.AddDiamond(product.Diamond_ReceiveNum());
     if (product.Stamina_ReceiveNum() > 0) player.AddStamina(product.Stamina_ReceiveNum());

@@ -113,6 +113,7 @@ void IAPView::BuildPackList() {
     int index = 0;
     for (Product* product : ProductModel::Instance().GetListByType(kPackGroup)) {
         engine::SceneObject& copy = engine::Instantiate(*row, &m_ItemParent->GetNode());
+        copy.SetName("Pack" + std::to_string(product->ID()));
         const float x = index % 2 == 0 ? -kColumnX : kColumnX;
         copy.GetNode().SetLocalPosition(engine::Vector3(x, -kRowSpacing * static_cast<float>(index / 2), 0.0f));
         ++index;

@@ -1,5 +1,7 @@
 #include "game/ui/TaskView.h"
 
+#include <string>
+
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Button.h"
@@ -29,6 +31,8 @@ void TaskView::OnStart() {
         float y = 0.0f;
         for (const Task& task : TaskModel::Instance().listTask) {
             engine::SceneObject& copy = engine::Instantiate(*row, &itemConitner->GetNode());
+            // Named by task, so scripts and tests can reach a row.
+            copy.SetName("Task" + std::to_string(task.ID()));
             copy.GetNode().SetLocalPosition(engine::Vector3(0.0f, y, 0.0f));
             y -= kRowSpacing;
             copy.SetActive(true);

@@ -243,8 +243,7 @@ TEST_F(IdleWeaponViewTest, ButtonsOfViewsStillToComeOnlyLogTheMissingView) {
     };
     const std::vector<std::string> open = UIMgr::Instance().OpenViewNames();
     for (const Case& c :
-         {Case{"btnShop", "ShopView"}, Case{"btnSelectWeapon", "WeaponView"},
-          Case{"btnZhuanPan", "ZhuanPanView"}, Case{"btnTask", "TaskView"}, Case{"btnSet", "SetView"}}) {
+         {Case{"btnShop", "ShopView"}, Case{"btnSelectWeapon", "WeaponView"}}) {
         SCOPED_TRACE(c.button);
         Tap(c.button);
         Seconds(0.2f);

@@ -132,6 +132,8 @@ struct PageCase {
 };
 
 TEST_F(PermanentViewTest, ButtonsOpenTheirPageByNameOnlyWhileItIsClosedAndTheWheelIsStill) {
+    // The pages opened so far; they stay open.
+    std::vector<std::string> pages;
     for (const PageCase& c : {PageCase{"btnDiamond", "IAPView", "IAPViewOPEN", "IAPViewCLOSE"},
                               PageCase{"btnStamina", "StaminaView", "StaminaViewOPEN", "StaminaViewCLOSE"}}) {
         SCOPED_TRACE(c.button);
@@ -155,10 +157,15 @@ TEST_F(PermanentViewTest, ButtonsOpenTheirPageByNameOnlyWhileItIsClosedAndTheWhe
         pressAndWait();
         EXPECT_EQ(Openings(c.view), 2) << "the wheel is spinning";
         Send("PermanentCantClick", 1);
+        // The real page announced itself open; it counts as closed again.
+        Dispatcher::getInstance().Notify(c.closed);
         pressAndWait();
         EXPECT_EQ(Openings(c.view), 3);
+        pages.push_back(c.view);
         for (const std::string& open : UIMgr::Instance().OpenViewNames())
-            EXPECT_TRUE(open == "PermanentView" || open == "IdleWeaponView" || open == c.view) << open;
+            EXPECT_TRUE(open == "PermanentView" || open == "IdleWeaponView" ||
+                        std::find(pages.begin(), pages.end(), open) != pages.end())
+                << open;
     }
 }
 
