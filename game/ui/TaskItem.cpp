@@ -38,10 +38,10 @@ constexpr int kDiamondReward = 1;
 constexpr int kStaminaReward = 2;
 }  // namespace
 
-Decimal TaskItem::GoldReward(const Task& task) {
+Decimal TaskItem::GoldReward(const Task& task, const Decimal& gunPrice) {
     // Through the float's seven significant digits, so 1.15 stays 1.15 instead of 1.149999...
     const Decimal multiple = Decimal::Round(Decimal::FromFloat(task.RewardNum()), 2);
-    return WeaponModel::Instance().BuyGold() * multiple;
+    return gunPrice * multiple;
 }
 
 void TaskItem::Init(const Task& task, TaskView& view) {
@@ -81,7 +81,7 @@ void TaskItem::ShowReward(const Task& task) {
     show(imgRewardTypeDiamond, type == kDiamondReward);
     show(imgRewardStamina, type == kStaminaReward);
     const Decimal amount =
-        type == kGoldReward ? GoldReward(task) : Decimal(static_cast<int>(task.RewardNum()));
+        type == kGoldReward ? GoldReward(task, WeaponModel::Instance().BuyGold()) : Decimal(static_cast<int>(task.RewardNum()));
     if (txtRewardNum) txtRewardNum->SetText(ExtendTool::GetFormatCoin(amount, 1));
 }
 
@@ -121,7 +121,7 @@ void TaskItem::OnbtnGetClick() {
             break;
         }
         case kGoldReward: {
-            const Decimal gold = GoldReward(*task);
+            const Decimal gold = GoldReward(*task, WeaponModel::Instance().BuyGold());
             player.AddGold(gold);
             record.m_AssetTypes = AssetTypes::Gold;
             record.showNum = ExtendTool::GetFormatCoin(gold, 1);

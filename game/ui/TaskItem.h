@@ -23,7 +23,7 @@ class TaskView;
 class TaskItem : public engine::Component {
 public:
     // The gold a gold task pays: the board's gun price times RewardNum rounded to cents.
-    static Decimal GoldReward(const Task& task);
+    static Decimal GoldReward(const Task& task, const Decimal& gunPrice);
 
     void Init(const Task& task, TaskView& view);
     // Pays a finished task's reward once and shows it in the reward pop-up.
