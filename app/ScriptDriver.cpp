@@ -9,10 +9,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
-#include "game/ads/AdSettings.h"
-#include "game/billing/BillingService.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/WallClock.h"
+#include "game/ads/AdSettings.h"
+#include "game/billing/BillingService.h"
 #include "game/flow/GameInstaller.h"
 
 namespace armory {

@@ -249,7 +249,9 @@ void AdBridge::LoadMediationInterstitial() {
     MediationSdk::Instance().LoadInterstitial(mediationInterstitalID);
 }
 
-bool AdBridge::AdsRemoved() { return UserModel::Instance().RemoveAds(); }
+bool AdBridge::AdsRemoved() {
+    return UserModel::Instance().RemoveAds();
+}
 
 void AdBridge::ShowInterstitialAd(AdDelegate::AdCallbackDelegate cb) {
     interstitialCallback = std::move(cb);

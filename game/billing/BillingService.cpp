@@ -25,7 +25,9 @@ struct StoredOrder {
     std::string state;
 };
 
-std::string OrderKey(int orderId) { return BillingService::kOrderKey + std::to_string(orderId); }
+std::string OrderKey(int orderId) {
+    return BillingService::kOrderKey + std::to_string(orderId);
+}
 
 // "shopId,sceneId,outcome,state"
 std::optional<StoredOrder> ReadOrder(int orderId) {
@@ -34,7 +36,8 @@ std::optional<StoredOrder> ReadOrder(int orderId) {
     std::istringstream in(text);
     for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
     if (parts.size() != 4) {
-        if (!text.empty()) engine::Log::Error("billing: order " + std::to_string(orderId) + " cannot be read");
+        if (!text.empty())
+            engine::Log::Error("billing: order " + std::to_string(orderId) + " cannot be read");
         return std::nullopt;
     }
     StoredOrder stored;
@@ -95,15 +98,19 @@ void BillingService::Awake() {
                                           [this](EventRecord* record) { OnBuyLog(record); });
 }
 
-void BillingService::OnDestroy() { Dispatcher::getInstance().RemoveObserver(GetSceneObject(), EventName::BuyLog); }
+void BillingService::OnDestroy() {
+    Dispatcher::getInstance().RemoveObserver(GetSceneObject(), EventName::BuyLog);
+}
 
 void BillingService::Start() {
     const int count = PrefsStore::GetInt(kCountKey);
     for (int orderId = 1; orderId <= count; ++orderId) {
         const std::optional<StoredOrder> stored = ReadOrder(orderId);
         if (!stored) continue;
-        if (stored->state == kOpen) StartRoutine(CloseSheetLater(orderId));
-        else if (stored->state == kPaid) Deliver(stored->order);
+        if (stored->state == kOpen)
+            StartRoutine(CloseSheetLater(orderId));
+        else if (stored->state == kPaid)
+            Deliver(stored->order);
     }
 }
 
@@ -123,7 +130,8 @@ int BillingService::Request(int shopId, int sceneId) {
     Store(order, kOpen);
     // The platform keeps its orders whatever happens to the app.
     PrefsStore::Flush();
-    engine::Log::Info("billing: order " + std::to_string(order.orderId) + " for product " + std::to_string(shopId));
+    engine::Log::Info("billing: order " + std::to_string(order.orderId) + " for product " +
+                      std::to_string(shopId));
     StartRoutine(CloseSheetLater(order.orderId));
     return order.orderId;
 }

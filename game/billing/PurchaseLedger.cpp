@@ -17,10 +17,14 @@
 namespace armory {
 
 namespace {
-std::string GrantedKey(int orderId) { return PurchaseLedger::kGrantedKey + std::to_string(orderId); }
+std::string GrantedKey(int orderId) {
+    return PurchaseLedger::kGrantedKey + std::to_string(orderId);
+}
 }  // namespace
 
-bool PurchaseLedger::IsGranted(int orderId) const { return PrefsStore::GetBool(GrantedKey(orderId), false); }
+bool PurchaseLedger::IsGranted(int orderId) const {
+    return PrefsStore::GetBool(GrantedKey(orderId), false);
+}
 
 AssetChangeArgs PurchaseLedger::Grant(Product& product) {
     PlayerModel& player = PlayerModel::Instance();

@@ -30,11 +30,11 @@
 #include "game/model/PlayerModel.h"
 #include "game/model/PrefsStore.h"
 #include "game/model/TaskModel.h"
-#include "game/ui/ZhuanPanView.h"
 #include "game/model/UserModel.h"
 #include "game/ui/AddGoldAnimation.h"
 #include "game/ui/PermanentView.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/ZhuanPanView.h"
 
 namespace armory {
 

@@ -80,11 +80,13 @@ void DuBoJiRotate::Update() {
             stopTimer += dt;
             if (stopTimer > kStopSeconds) {
                 m_DuBoJiState = DuBoJiState::No;
-                const DuBoJiItem* target =
-                    targetId >= 0 && targetId < static_cast<int>(items.size()) ? items[targetId].Get() : nullptr;
+                const DuBoJiItem* target = targetId >= 0 && targetId < static_cast<int>(items.size())
+                                               ? items[targetId].Get()
+                                               : nullptr;
                 // A copy: the action closes the wheel, this component with it.
                 if (const CloseAction action = closeAction)
-                    action(targetId, target ? target->ZhaunPanRewardType : -1, target ? target->ZhuanPanRewardNum : 0);
+                    action(targetId, target ? target->ZhaunPanRewardType : -1,
+                           target ? target->ZhuanPanRewardNum : 0);
             }
             break;
         case DuBoJiState::No:

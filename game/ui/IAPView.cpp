@@ -3,10 +3,10 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Application.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/time/WallClock.h"
 #include "game/ads/SDKMgr.h"
 #include "game/billing/PayResultArgs.h"
 #include "game/billing/PurchaseLedger.h"
@@ -65,8 +65,8 @@ void SendBuyLog(int type, int sceneId, int shopId) {
 
 int FreeVideoSecondsLeft() {
     PlayerModel& player = PlayerModel::Instance();
-    return VideoCooldown::SecondsLeft(player.LastVideoTime(),
-                                      [&player](const engine::DateTime& now) { player.SetLastVideoTime(now); });
+    return VideoCooldown::SecondsLeft(
+        player.LastVideoTime(), [&player](const engine::DateTime& now) { player.SetLastVideoTime(now); });
 }
 
 }  // namespace
@@ -115,13 +115,17 @@ void IAPView::BuildPackList() {
         engine::SceneObject& copy = engine::Instantiate(*row, &m_ItemParent->GetNode());
         copy.SetName("Pack" + std::to_string(product->ID()));
         const float x = index % 2 == 0 ? -kColumnX : kColumnX;
-        copy.GetNode().SetLocalPosition(engine::Vector3(x, -kRowSpacing * static_cast<float>(index / 2), 0.0f));
+        copy.GetNode().SetLocalPosition(
+            engine::Vector3(x, -kRowSpacing * static_cast<float>(index / 2), 0.0f));
         ++index;
         copy.SetActive(true);
         if (auto* item = copy.GetComponent<IAPItem>())
-            item->Init(*product,
-                       [this](Product& pro, const std::string& proName, float amount) { Click(pro, proName, amount); },
-                       IAPItem::FindIcon(m_Icons, product->IconName()));
+            item->Init(
+                *product,
+                [this](Product& pro, const std::string& proName, float amount) {
+                    Click(pro, proName, amount);
+                },
+                IAPItem::FindIcon(m_Icons, product->IconName()));
     }
 }
 
@@ -196,7 +200,8 @@ void IAPView::OnReward(bool rewarded) {
     record.m_AssetTypes = AssetTypes::Diamond;
     record.m_ChangeNuml = kDiamondsPerVideo;
     UIMgr& manager = UIMgr::Instance();
-    if (UIBase* popUp = manager.LoadUIByName("WindowsView", manager.m_Second.Get(), false)) popUp->Show(record);
+    if (UIBase* popUp = manager.LoadUIByName("WindowsView", manager.m_Second.Get(), false))
+        popUp->Show(record);
     DiamondLogArgs diamonds;
     diamonds.diamondNum = kDiamondsPerVideo;
     diamonds.type = 1;
@@ -209,7 +214,8 @@ void IAPView::OnReward(bool rewarded) {
 
 void IAPView::UpdateFreeVideo() {
     const int used = PlayerModel::Instance().FreeVideoNum();
-    if (txtNum) txtNum->SetText("Free(" + std::to_string(used) + "/" + std::to_string(kFreeVideosPerDay) + ")");
+    if (txtNum)
+        txtNum->SetText("Free(" + std::to_string(used) + "/" + std::to_string(kFreeVideosPerDay) + ")");
     StopRoutine(m_CountDown);
     m_CountDown = StartRoutine(CountDown());
 }

@@ -53,7 +53,9 @@ void NoNetUIPage::Cancel() {
     Remove();
 }
 
-void NoNetUIPage::Remove() { engine::SceneObject::Destroy(&GetSceneObject()); }
+void NoNetUIPage::Remove() {
+    engine::SceneObject::Destroy(&GetSceneObject());
+}
 
 void NoNetUIPage::Update() {
     if (!checking) return;

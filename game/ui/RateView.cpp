@@ -26,7 +26,8 @@ void RateView::SetSprite(engine::Button& button, const std::string& sprite) cons
 void RateView::OnAwake() {
     UIBase::OnAwake();
     if (btnClose)
-        RegBtnClick(*btnClose, [this](engine::Node& node) { ClickScaleAni(node, [this] { OnbtnCloseClick(); }); });
+        RegBtnClick(*btnClose,
+                    [this](engine::Node& node) { ClickScaleAni(node, [this] { OnbtnCloseClick(); }); });
     if (btnSubmit) {
         RegBtnClick(*btnSubmit, [this](engine::Node& node) {
             ClickScaleAni(node, [this] {
@@ -44,7 +45,8 @@ void RateView::OnAwake() {
                 btnStars.emplace_back(button);
                 SetSprite(*button, blackStar);
                 RegBtnClick(
-                    *button, [this](engine::Node& node, int i) { ClickScaleAni(node, [this, i] { OnStarClick(i); }); },
+                    *button,
+                    [this](engine::Node& node, int i) { ClickScaleAni(node, [this, i] { OnStarClick(i); }); },
                     index);
             }
 }

@@ -47,7 +47,8 @@ void SetView::OnAwake() {
     reg(btnAboutUs, [this](engine::Node& node) { ClickScaleAni(node, [this] { OpenUI("AboutUsView"); }); });
     reg(btnFaceBook, [this](engine::Node& node) { ClickScaleAni(node); });
     reg(btnClose, [this](engine::Node& node) { ClickScaleAni(node, [this] { Close(); }); });
-    for (const engine::Ref<engine::Button>* button : {&btnRecover, &btnAdd, &btnSub, &btnClose, &btnAboutUs, &btnFaceBook})
+    for (const engine::Ref<engine::Button>* button :
+         {&btnRecover, &btnAdd, &btnSub, &btnClose, &btnAboutUs, &btnFaceBook})
         reg(*button, [this](engine::Node&) { PlayBtnClickSound(kClickSound); });
 }
 
@@ -64,7 +65,8 @@ void SetView::OnPhoneClickBack() {
 
 void SetView::ShowSwitch(const engine::Ref<engine::Button>& button, bool isOn) const {
     if (!button) return;
-    if (auto* image = button->GetSceneObject().GetComponent<engine::Image>()) image->SetSprite(isOn ? on : off);
+    if (auto* image = button->GetSceneObject().GetComponent<engine::Image>())
+        image->SetSprite(isOn ? on : off);
 }
 
 void SetView::UpdateView() {

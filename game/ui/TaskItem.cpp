@@ -52,7 +52,8 @@ void TaskItem::Init(const Task& task, TaskView& view) {
     if (imgProgress)
         imgProgress->SetFillAmount(static_cast<float>(task.CurCompeletedNum()) / static_cast<float>(target));
     if (txtProgress)
-        txtProgress->SetText(std::to_string(task.CurCompeletedNum()) + "/" + std::to_string(task.CompeletedNum()));
+        txtProgress->SetText(std::to_string(task.CurCompeletedNum()) + "/" +
+                             std::to_string(task.CompeletedNum()));
     if (txtDes) txtDes->SetText(task.TaskDes());
     ShowReward(task);
 }
@@ -80,8 +81,8 @@ void TaskItem::ShowReward(const Task& task) {
     show(imgRewardTypeGold, type == kGoldReward);
     show(imgRewardTypeDiamond, type == kDiamondReward);
     show(imgRewardStamina, type == kStaminaReward);
-    const Decimal amount =
-        type == kGoldReward ? GoldReward(task, WeaponModel::Instance().BuyGold()) : Decimal(static_cast<int>(task.RewardNum()));
+    const Decimal amount = type == kGoldReward ? GoldReward(task, WeaponModel::Instance().BuyGold())
+                                               : Decimal(static_cast<int>(task.RewardNum()));
     if (txtRewardNum) txtRewardNum->SetText(ExtendTool::GetFormatCoin(amount, 1));
 }
 
@@ -136,7 +137,8 @@ void TaskItem::OnbtnGetClick() {
             break;
     }
     UIMgr& manager = UIMgr::Instance();
-    if (UIBase* popUp = manager.LoadUIByName("WindowsView", manager.m_Second.Get(), false)) popUp->Show(record);
+    if (UIBase* popUp = manager.LoadUIByName("WindowsView", manager.m_Second.Get(), false))
+        popUp->Show(record);
     RefreshButton(*task);
 }
 

@@ -32,11 +32,14 @@ void ZhuanPanPrize::Win(int kind, int num) {
     player.SetZhuanPanAdNum(player.ZhuanPanAdNum() + 1);
     TaskModel::Instance().ZhuanPanOnce();
     // "kind,num,gold"; the gold is fixed now, at the rate the player saw.
-    const Decimal gold = kind == kGold ? GameManager::Instance().glod_second * num * kSecondsPerMinute : Decimal();
+    const Decimal gold =
+        kind == kGold ? GameManager::Instance().glod_second * num * kSecondsPerMinute : Decimal();
     PrefsStore::SetString(kKey, std::to_string(kind) + "," + std::to_string(num) + "," + gold.ToString());
 }
 
-bool ZhuanPanPrize::HasPending() { return !PrefsStore::GetString(kKey).empty(); }
+bool ZhuanPanPrize::HasPending() {
+    return !PrefsStore::GetString(kKey).empty();
+}
 
 std::optional<AssetChangeArgs> ZhuanPanPrize::PayPending() {
     const std::string text = PrefsStore::GetString(kKey);

@@ -35,8 +35,9 @@ constexpr int kVideoLogObject = 11;
 
 int SecondsUntilNextSpin() {
     PlayerModel& player = PlayerModel::Instance();
-    return VideoCooldown::SecondsLeft(player.LastZhuanPanVideoTime(),
-                                      [&player](const engine::DateTime& now) { player.SetLastZhuanPanVideoTime(now); });
+    return VideoCooldown::SecondsLeft(player.LastZhuanPanVideoTime(), [&player](const engine::DateTime& now) {
+        player.SetLastZhuanPanVideoTime(now);
+    });
 }
 
 void SendVideoLog(int showType) {
@@ -75,8 +76,8 @@ void ZhuanPanView::FillRing() {
         const std::string key = std::to_string(i);
         if (!items[i] || !config.HasKey(key)) continue;
         cumulative += config.GetZhuanPanGaiLu(key);
-        items[i]->SetItem(static_cast<int>(i), config.GetZhaunPanRewardType(key), config.GetZhuanPanRewardNum(key),
-                          cumulative);
+        items[i]->SetItem(static_cast<int>(i), config.GetZhaunPanRewardType(key),
+                          config.GetZhuanPanRewardNum(key), cumulative);
     }
 }
 
@@ -148,14 +149,16 @@ void ZhuanPanView::OnZhuanPanReward(bool rewarded) {
     if (m_DuBoJiRotate)
         for (const auto& item : m_DuBoJiRotate->Items()) ranges.push_back(item ? item->GaiLuRange : 0);
     const int target = ZhuanPanPrize::PickSlot(ranges, engine::Random::Current().Range(0, 100));
-    const DuBoJiItem* slot =
-        m_DuBoJiRotate && target < static_cast<int>(ranges.size()) ? m_DuBoJiRotate->Items()[target].Get() : nullptr;
+    const DuBoJiItem* slot = m_DuBoJiRotate && target < static_cast<int>(ranges.size())
+                                 ? m_DuBoJiRotate->Items()[target].Get()
+                                 : nullptr;
     // Counted and kept at once: leaving during the spin loses nothing.
     ZhuanPanPrize::Win(slot ? slot->ZhaunPanRewardType : -1, slot ? slot->ZhuanPanRewardNum : 0);
     SetRewardState(PlayerModel::Instance().ZhuanPanAdNum() >= kSpinsPerDay ? kDoneToday : kCoolingDown);
     canShowAD = false;
     if (m_DuBoJiRotate)
-        m_DuBoJiRotate->StartRotate(target, [this](int id, int type, int num) { OnRatateCallBack(id, type, num); });
+        m_DuBoJiRotate->StartRotate(target,
+                                    [this](int id, int type, int num) { OnRatateCallBack(id, type, num); });
     else
         ShowPrize();
     SendCantClick(0);
@@ -187,7 +190,8 @@ void ZhuanPanView::ShowPrize() {
         };
     }
     UIMgr& manager = UIMgr::Instance();
-    if (UIBase* popUp = manager.LoadUIByName("WindowsView", manager.m_Second.Get(), false)) popUp->Show(record);
+    if (UIBase* popUp = manager.LoadUIByName("WindowsView", manager.m_Second.Get(), false))
+        popUp->Show(record);
 }
 
 void ZhuanPanView::OnbtnBackClick(engine::Node& node) {

@@ -16,8 +16,8 @@
 namespace armory {
 namespace {
 
-constexpr int kPack = 10001;     // 60 diamonds
-constexpr int kBundle = 20001;   // 500 diamonds, 100 stamina, no more ads
+constexpr int kPack = 10001;    // 60 diamonds
+constexpr int kBundle = 20001;  // 500 diamonds, 100 stamina, no more ads
 
 // Purchases in the running game: the simulated billing service, the ledger and the store's
 // notification, across restarts and a killed app.
@@ -30,9 +30,9 @@ protected:
     void Listen() {
         m_Results.clear();
         engine::SceneObject& listener = engine::SceneObject::Create("PayListener");
-        Dispatcher::getInstance().AddObserver(listener, PurchaseLedger::kPayResultEvent, [this](EventRecord* record) {
-            m_Results.push_back(*dynamic_cast<PayResultArgs*>(record));
-        });
+        Dispatcher::getInstance().AddObserver(
+            listener, PurchaseLedger::kPayResultEvent,
+            [this](EventRecord* record) { m_Results.push_back(*dynamic_cast<PayResultArgs*>(record)); });
     }
     static PlayerModel& Player() { return PlayerModel::Instance(); }
     int Buy(int shopId, PurchaseOutcome outcome) {

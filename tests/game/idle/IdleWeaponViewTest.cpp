@@ -242,8 +242,7 @@ TEST_F(IdleWeaponViewTest, ButtonsOfViewsStillToComeOnlyLogTheMissingView) {
         const char* view;
     };
     const std::vector<std::string> open = UIMgr::Instance().OpenViewNames();
-    for (const Case& c :
-         {Case{"btnShop", "ShopView"}, Case{"btnSelectWeapon", "WeaponView"}}) {
+    for (const Case& c : {Case{"btnShop", "ShopView"}, Case{"btnSelectWeapon", "WeaponView"}}) {
         SCOPED_TRACE(c.button);
         Tap(c.button);
         Seconds(0.2f);

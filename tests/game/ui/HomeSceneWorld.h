@@ -46,14 +46,17 @@ protected:
         engine::Log::ClearMemory();
         m_Session = std::make_unique<GameSession>(GameSession::Options{m_Scratch.Path()});
         ASSERT_TRUE(m_Session->Start());
-        for (int frame = 0; frame < 600 && Engine().Scenes().ActiveSceneName() != "MainMenu"; ++frame) Frames(1);
+        for (int frame = 0; frame < 600 && Engine().Scenes().ActiveSceneName() != "MainMenu"; ++frame)
+            Frames(1);
         ASSERT_EQ(Engine().Scenes().ActiveSceneName(), "MainMenu");
         Frames(2);
     }
     // kill: the app dies inside the next frame, losing that frame's writes.
     void Relaunch(bool kill = false) {
-        if (kill) m_Session->Kill();
-        else m_Session->Quit();
+        if (kill)
+            m_Session->Kill();
+        else
+            m_Session->Quit();
         m_Session.reset();
         Launch();
     }

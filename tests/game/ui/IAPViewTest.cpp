@@ -21,8 +21,8 @@ TEST(IAPItemTest, PricesPrintWithAPointAndTwoPlaces) {
         float amount;
         const char* text;
     };
-    for (const Case& c : {Case{0.99f, "$ 0.99"}, Case{4.99f, "$ 4.99"}, Case{19.99f, "$ 19.99"}, Case{5.0f, "$ 5.00"},
-                          Case{99.99f, "$ 99.99"}})
+    for (const Case& c : {Case{0.99f, "$ 0.99"}, Case{4.99f, "$ 4.99"}, Case{19.99f, "$ 19.99"},
+                          Case{5.0f, "$ 5.00"}, Case{99.99f, "$ 99.99"}})
         EXPECT_EQ(IAPItem::PriceText(c.amount), c.text);
 }
 
@@ -115,7 +115,8 @@ TEST_F(IAPViewTest, FreeDiamondsAreThreeAVideoFiveADayThreeHundredSecondsApart) 
         bool interactable;
         const char* countdown;
     };
-    for (const Case& c : {Case{3, 120.5, false, "03:00"}, Case{2, 300, true, nullptr}, Case{5, 400, false, nullptr}}) {
+    for (const Case& c :
+         {Case{3, 120.5, false, "03:00"}, Case{2, 300, true, nullptr}, Case{5, 400, false, nullptr}}) {
         SCOPED_TRACE(c.used);
         Player().SetFreeVideoNum(c.used);
         Player().SetLastVideoTime(engine::WallClock::Main().Now().AddSeconds(-c.secondsSince));

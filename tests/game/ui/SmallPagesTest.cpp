@@ -81,14 +81,16 @@ TEST_F(SmallPagesTest, TheAboutPageOpensTheStorePageAndThePrivacyPolicyOfTheSett
     Press(settings.btnAboutUs);
     ASSERT_TRUE(IsOpen("AboutUsView"));
     Frames(1);
-    auto* about = dynamic_cast<AboutUsView*>(engine::SceneObject::FindByName("AboutUsView")->GetComponent<UIBase>());
+    auto* about =
+        dynamic_cast<AboutUsView*>(engine::SceneObject::FindByName("AboutUsView")->GetComponent<UIBase>());
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->txtVersion->String(), "Version " + engine::Application::Main().Version());
     Press(about->btnPrivacy);
     Press(about->btnRate);
     ASSERT_EQ(m_OpenedUrls.size(), 2u);
     EXPECT_EQ(m_OpenedUrls[0], AdSettings::Main().PrivacyPolicyUrl());
-    EXPECT_EQ(m_OpenedUrls[1], AdSettings::Main().StorePagePrefix() + engine::Application::Main().Identifier());
+    EXPECT_EQ(m_OpenedUrls[1],
+              AdSettings::Main().StorePagePrefix() + engine::Application::Main().Identifier());
     BackKey();
     EXPECT_FALSE(IsOpen("AboutUsView"));
     EXPECT_TRUE(IsOpen("SetView")) << "the back key closes one page at a time";
@@ -123,7 +125,8 @@ TEST_F(SmallPagesTest, TheNoNetworkPageRetriesOnceAPressAndGoesWhenTheConnection
     Frames(1);
     ASSERT_TRUE(IsOpen("NoNetPanel"));
     EXPECT_EQ(UserModel::Instance().ShowNotNetNum(), 1);
-    auto* page = dynamic_cast<NoNetUIPage*>(engine::SceneObject::FindByName("NoNetPanel")->GetComponent<UIBase>());
+    auto* page =
+        dynamic_cast<NoNetUIPage*>(engine::SceneObject::FindByName("NoNetPanel")->GetComponent<UIBase>());
     Press(page->btnRetry);
     EXPECT_TRUE(IsOpen("NoNetPanel"));
     EXPECT_FALSE(page->Checking()) << "checked once, then gave up";
@@ -142,8 +145,9 @@ TEST_F(SmallPagesTest, RatingWithTheThirdStarLightsThreeAndSubmitOpensTheStorePa
     Press(third.GetComponent<engine::Button>());
     EXPECT_EQ(view.star, 3);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(view.stars->FindChild("btnStar" + std::to_string(i))->GetComponent<engine::Image>()->Sprite(),
-                  i < 3 ? view.lightStar : view.blackStar)
+        EXPECT_EQ(
+            view.stars->FindChild("btnStar" + std::to_string(i))->GetComponent<engine::Image>()->Sprite(),
+            i < 3 ? view.lightStar : view.blackStar)
             << i;
     EXPECT_TRUE(view.btnSubmit->Interactable());
     Press(view.btnSubmit);

@@ -90,11 +90,12 @@ TEST_F(TaskGoldTest, GoldMultiplesAreRoundedToCentsNotTruncated) {
         const char* price;
         const char* gold;
     };
-    for (const Case& c : {Case{"1.5", "1000", "1500"}, Case{"1.15", "1000", "1150"}, Case{"0.29", "100", "29"},
-                          Case{"2.005", "1000", "2010"}}) {
+    for (const Case& c : {Case{"1.5", "1000", "1500"}, Case{"1.15", "1000", "1150"},
+                          Case{"0.29", "100", "29"}, Case{"2.005", "1000", "2010"}}) {
         SCOPED_TRACE(c.rewardNum);
-        m_Data.WriteTable("TaskConfig.txt", std::string("[0]\nID=0\nTaskDes=\"Merge\"\nTaskAdOrNo=0\nTaskType=5\n") +
-                                                "CompletedNum=10\nRewardType=0\nRewardNum=" + c.rewardNum + "\n");
+        m_Data.WriteTable("TaskConfig.txt",
+                          std::string("[0]\nID=0\nTaskDes=\"Merge\"\nTaskAdOrNo=0\nTaskType=5\n") +
+                              "CompletedNum=10\nRewardType=0\nRewardNum=" + c.rewardNum + "\n");
         const TaskConfig config("TaskConfig.txt");
         const Task task(config, "2026-03-01", 0);
         EXPECT_EQ(TaskItem::GoldReward(task, Decimal::Parse(c.price)), Decimal::Parse(c.gold));

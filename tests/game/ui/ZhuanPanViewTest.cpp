@@ -32,7 +32,8 @@ TEST(ZhuanPanPrizeTest, ASlotWinsTheDrawsBelowItsCumulativeBound) {
         int r;
         int slot;
     };
-    for (const Case& c : {Case{0, 0}, Case{9, 0}, Case{10, 1}, Case{29, 1}, Case{30, 2}, Case{60, 3}, Case{99, 3}})
+    for (const Case& c :
+         {Case{0, 0}, Case{9, 0}, Case{10, 1}, Case{29, 1}, Case{30, 2}, Case{60, 3}, Case{99, 3}})
         EXPECT_EQ(ZhuanPanPrize::PickSlot(bounds, c.r), c.slot) << c.r;
     EXPECT_EQ(ZhuanPanPrize::PickSlot({0, 0, 50, 100}, 0), 2) << "slots with no chance never win";
     EXPECT_EQ(ZhuanPanPrize::PickSlot({10, 20}, 50), 0) << "past the last bound: slot 0";
@@ -151,10 +152,11 @@ TEST_F(ZhuanPanViewTest, FiveSpinsADayAtLeastThreeHundredSecondsApart) {
         int state;
         const char* countdown;
     };
-    for (const Case& c : {Case{0, 301, ZhuanPanView::kReady, nullptr}, Case{1, 300, ZhuanPanView::kReady, nullptr},
-                          Case{1, 100.5, ZhuanPanView::kCoolingDown, "03:20"},
-                          Case{3, 299.5, ZhuanPanView::kCoolingDown, "00:01"},
-                          Case{5, 4000, ZhuanPanView::kDoneToday, nullptr}}) {
+    for (const Case& c :
+         {Case{0, 301, ZhuanPanView::kReady, nullptr}, Case{1, 300, ZhuanPanView::kReady, nullptr},
+          Case{1, 100.5, ZhuanPanView::kCoolingDown, "03:20"},
+          Case{3, 299.5, ZhuanPanView::kCoolingDown, "00:01"},
+          Case{5, 4000, ZhuanPanView::kDoneToday, nullptr}}) {
         SCOPED_TRACE(std::to_string(c.spinsToday) + " spins, " + std::to_string(c.secondsSinceLast) + " s");
         Player().SetZhuanPanAdNum(c.spinsToday);
         Player().SetLastZhuanPanVideoTime(engine::WallClock::Main().Now().AddSeconds(-c.secondsSinceLast));
@@ -166,15 +168,18 @@ TEST_F(ZhuanPanViewTest, FiveSpinsADayAtLeastThreeHundredSecondsApart) {
             EXPECT_EQ(view.txtTime->String(), c.countdown);
         }
         for (int look = 0; look < 3; ++look)
-            EXPECT_EQ(view.btnReward->GetSceneObject().FindChild("State" + std::to_string(look))->ActiveSelf(),
-                      look == c.state);
+            EXPECT_EQ(
+                view.btnReward->GetSceneObject().FindChild("State" + std::to_string(look))->ActiveSelf(),
+                look == c.state);
         // A press that is not allowed asks for no video.
         if (c.state != ZhuanPanView::kReady) {
             int requests = 0;
             engine::SceneObject& listener = engine::SceneObject::Create("VideoListener");
-            Dispatcher::getInstance().AddObserver(listener, EventName::VideoLog, [&requests](EventRecord* record) {
-                if (dynamic_cast<VideoLogArgs*>(record)->showType == 2) ++requests;
-            });
+            Dispatcher::getInstance().AddObserver(listener, EventName::VideoLog,
+                                                  [&requests](EventRecord* record) {
+                                                      if (dynamic_cast<VideoLogArgs*>(record)->showType == 2)
+                                                          ++requests;
+                                                  });
             Press(view.btnReward);
             EXPECT_EQ(requests, 0) << "no video requested";
             EXPECT_EQ(Player().ZhuanPanAdNum(), c.spinsToday);
@@ -188,8 +193,9 @@ TEST_F(ZhuanPanViewTest, FiveSpinsADayAtLeastThreeHundredSecondsApart) {
 TEST_F(ZhuanPanViewTest, AClockSetBackRestartsTheWaitInsteadOfLockingTheWheel) {
     PlayerModel& player = Player();
     player.SetLastZhuanPanVideoTime(engine::WallClock::Main().Now().AddSeconds(6 * 3600));
-    EXPECT_EQ(VideoCooldown::SecondsLeft(player.LastZhuanPanVideoTime(),
-                                         [&player](const engine::DateTime& now) { player.SetLastZhuanPanVideoTime(now); }),
+    EXPECT_EQ(VideoCooldown::SecondsLeft(
+                  player.LastZhuanPanVideoTime(),
+                  [&player](const engine::DateTime& now) { player.SetLastZhuanPanVideoTime(now); }),
               VideoCooldown::kSeconds);
     EXPECT_EQ(player.LastZhuanPanVideoTime(), engine::WallClock::Main().Now());
 }
@@ -206,7 +212,8 @@ TEST_F(DuBoJiRotateTest, TheLightStopsOnTheTargetAfterAtLeastOneMoreRound) {
         SCOPED_TRACE(std::to_string(c.lit) + " -> " + std::to_string(c.target));
         engine::SceneObject& ringObject = engine::SceneObject::Create("Ring");
         for (int i = 0; i < 6; ++i)
-            engine::SceneObject::Create("Slot" + std::to_string(i), &ringObject.GetNode()).AddComponent<DuBoJiItem>();
+            engine::SceneObject::Create("Slot" + std::to_string(i), &ringObject.GetNode())
+                .AddComponent<DuBoJiItem>();
         DuBoJiRotate& ring = ringObject.AddComponent<DuBoJiRotate>();
         // Run the light to the starting slot first.
         int reported = -1;
