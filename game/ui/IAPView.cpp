@@ -17,6 +17,7 @@
 #include "game/model/PlayerModel.h"
 #include "game/model/ProductModel.h"
 #include "game/ui/IAPItem.h"
+#include "game/ui/RewardGrant.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/VideoCooldown.h"
 
@@ -43,6 +44,8 @@ ARMORY_COMPONENT(IAPView) {
 namespace {
 
 constexpr int kVideoLogObject = 10;
+// Where the diamond log says free video diamonds come from.
+constexpr int kFreeDiamondSource = 4;
 // Packs in two columns.
 constexpr float kColumnX = 225.0f;
 constexpr float kRowSpacing = 210.0f;
@@ -168,10 +171,9 @@ void IAPView::OnPayResult(EventRecord* record) {
     }
     PayCallBack(result->order.Paid(), std::string());
     if (!result->granted) return;
-    UIMgr& manager = UIMgr::Instance();
-    engine::SceneObject* layer =
-        result->reward.m_AssetTypes == AssetTypes::Gift ? manager.m_UIActive.Get() : manager.m_Second.Get();
-    if (UIBase* popUp = manager.LoadUIByName("WindowsView", layer, false)) popUp->Show(result->reward);
+    // The bundle's pop-up opens on the store's own layer, the others above it.
+    const bool bundle = result->reward.m_AssetTypes == AssetTypes::Gift;
+    RewardGrant::ShowPopUp(result->reward, bundle ? UIMgr::Instance().m_UIActive.Get() : nullptr);
 }
 
 void IAPView::PayCallBack(bool /*result*/, const std::string& /*gameExt*/) {
@@ -193,20 +195,8 @@ void IAPView::OnbtnADClick() {
 void IAPView::OnReward(bool rewarded) {
     if (!rewarded) return;
     SendVideoLog(3);
+    RewardGrant::ShowPopUp(RewardGrant::Diamonds(kDiamondsPerVideo, kFreeDiamondSource));
     PlayerModel& player = PlayerModel::Instance();
-    player.AddDiamond(kDiamondsPerVideo);
-    AssetChangeArgs record;
-    record.m_AssetAddOrReduce = AssetAddOrReduce::Add;
-    record.m_AssetTypes = AssetTypes::Diamond;
-    record.m_ChangeNuml = kDiamondsPerVideo;
-    UIMgr& manager = UIMgr::Instance();
-    if (UIBase* popUp = manager.LoadUIByName("WindowsView", manager.m_Second.Get(), false))
-        popUp->Show(record);
-    DiamondLogArgs diamonds;
-    diamonds.diamondNum = kDiamondsPerVideo;
-    diamonds.type = 1;
-    diamonds.sourceId = 4;
-    Dispatcher::getInstance().Notify(EventName::DiamondLog, &diamonds);
     player.SetLastVideoTime(engine::WallClock::Main().Now());
     player.SetFreeVideoNum(player.FreeVideoNum() + 1);
     UpdateFreeVideo();

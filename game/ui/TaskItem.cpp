@@ -13,9 +13,8 @@
 #include "game/model/PlayerModel.h"
 #include "game/model/TaskModel.h"
 #include "game/model/WeaponModel.h"
+#include "game/ui/RewardGrant.h"
 #include "game/ui/TaskView.h"
-#include "game/ui/UIBase.h"
-#include "game/ui/UIMgr.h"
 
 namespace armory {
 
@@ -36,6 +35,8 @@ namespace {
 constexpr int kGoldReward = 0;
 constexpr int kDiamondReward = 1;
 constexpr int kStaminaReward = 2;
+// Where the diamond log says task diamonds come from.
+constexpr int kTaskDiamondSource = 7;
 }  // namespace
 
 Decimal TaskItem::GoldReward(const Task& task, const Decimal& gunPrice) {
@@ -106,15 +107,7 @@ void TaskItem::OnbtnGetClick() {
             record.m_ChangeNuml = amount;
             break;
         case kDiamondReward: {
-            player.AddDiamond(amount);
-            record.m_AssetAddOrReduce = AssetAddOrReduce::Add;
-            record.m_AssetTypes = AssetTypes::Diamond;
-            record.m_ChangeNuml = amount;
-            DiamondLogArgs diamonds;
-            diamonds.type = 1;
-            diamonds.sourceId = 7;
-            diamonds.diamondNum = amount;
-            dispatcher.Notify(EventName::DiamondLog, &diamonds);
+            record = RewardGrant::Diamonds(amount, kTaskDiamondSource);
             LoginArgs login;
             login.loginType = LoginType::TaskReward;
             login.str = std::to_string(task->ID());
@@ -126,19 +119,13 @@ void TaskItem::OnbtnGetClick() {
             player.AddGold(gold);
             record.m_AssetTypes = AssetTypes::Gold;
             record.showNum = ExtendTool::GetFormatCoin(gold, 1);
-            record.closeAction = [] {
-                Dispatcher::Param param;
-                param.intValue = 4;
-                Dispatcher::getInstance().Notify("ShowCoinsAni", &param);
-            };
+            record.closeAction = [] { RewardGrant::ShowCoinsAni(); };
             break;
         }
         default:
             break;
     }
-    UIMgr& manager = UIMgr::Instance();
-    if (UIBase* popUp = manager.LoadUIByName("WindowsView", manager.m_Second.Get(), false))
-        popUp->Show(record);
+    RewardGrant::ShowPopUp(record);
     RefreshButton(*task);
 }
 

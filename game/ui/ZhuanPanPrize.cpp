@@ -11,6 +11,7 @@
 #include "game/model/PlayerModel.h"
 #include "game/model/PrefsStore.h"
 #include "game/model/TaskModel.h"
+#include "game/ui/RewardGrant.h"
 
 namespace armory {
 
@@ -18,6 +19,8 @@ namespace {
 constexpr int kSecondsPerMinute = 60;
 // The reward box of the gift-box queue.
 constexpr int kWheelGiftType = 1;
+// Where the diamond log says wheel diamonds come from.
+constexpr int kWheelDiamondSource = 5;
 }  // namespace
 
 int ZhuanPanPrize::PickSlot(const std::vector<int>& gaiLuRanges, int r) {
@@ -62,18 +65,9 @@ std::optional<AssetChangeArgs> ZhuanPanPrize::PayPending() {
             record.m_AssetTypes = AssetTypes::Gold;
             record.showNum = ExtendTool::GetFormatCoin(amount, 1);
             break;
-        case kDiamond: {
-            player.AddDiamond(num);
-            record.m_AssetAddOrReduce = AssetAddOrReduce::Add;
-            record.m_AssetTypes = AssetTypes::Diamond;
-            record.m_ChangeNuml = num;
-            DiamondLogArgs diamonds;
-            diamonds.type = 1;
-            diamonds.sourceId = 5;
-            diamonds.diamondNum = num;
-            Dispatcher::getInstance().Notify(EventName::DiamondLog, &diamonds);
+        case kDiamond:
+            record = RewardGrant::Diamonds(num, kWheelDiamondSource);
             break;
-        }
         case kGiftBox:
             player.GetGiftBox(kWheelGiftType);
             record.m_AssetTypes = AssetTypes::Box;

@@ -1,5 +1,6 @@
 #include "game/ui/ZhuanPanView.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 #include "game/model/PlayerModel.h"
 #include "game/ui/DuBoJiItem.h"
 #include "game/ui/DuBoJiRotate.h"
-#include "game/ui/UIMgr.h"
+#include "game/ui/RewardGrant.h"
 #include "game/ui/VideoCooldown.h"
 #include "game/ui/ZhuanPanPrize.h"
 
@@ -45,6 +46,13 @@ void SendVideoLog(int showType) {
     log.showType = showType;
     log.obj = kVideoLogObject;
     Dispatcher::getInstance().Notify(EventName::VideoLog, &log);
+}
+
+// The board drops the box's guns once it hears of them.
+void AnnounceGiftBox() {
+    GetGetGiftBoxArgs box;
+    box.m_ShowFreeGunAni = true;
+    Dispatcher::getInstance().Notify("GetGetGiftBox", &box);
 }
 
 void SendCantClick(int value) {
@@ -178,20 +186,14 @@ void ZhuanPanView::ShowPrize() {
         const AssetTypes type = record.m_AssetTypes;
         record.closeAction = [self, type] {
             if (type == AssetTypes::Gold) {
-                Dispatcher::Param param;
-                param.intValue = 4;
-                Dispatcher::getInstance().Notify("ShowCoinsAni", &param);
+                RewardGrant::ShowCoinsAni();
             } else if (type == AssetTypes::Box) {
-                GetGetGiftBoxArgs box;
-                box.m_ShowFreeGunAni = true;
-                Dispatcher::getInstance().Notify("GetGetGiftBox", &box);
+                AnnounceGiftBox();
             }
             if (ZhuanPanView* view = self.Get()) view->Close();
         };
     }
-    UIMgr& manager = UIMgr::Instance();
-    if (UIBase* popUp = manager.LoadUIByName("WindowsView", manager.m_Second.Get(), false))
-        popUp->Show(record);
+    RewardGrant::ShowPopUp(record);
 }
 
 void ZhuanPanView::OnbtnBackClick(engine::Node& node) {
@@ -218,7 +220,8 @@ void ZhuanPanView::ViewGoBack() {
 
 void ZhuanPanView::BeforOnDestroy() {
     // A prize still on the ring when the wheel goes is paid all the same.
-    ZhuanPanPrize::PayPending();
+    const std::optional<AssetChangeArgs> prize = ZhuanPanPrize::PayPending();
+    if (prize && prize->m_AssetTypes == AssetTypes::Box) AnnounceGiftBox();
     SendCantClick(1);
     UIBase::BeforOnDestroy();
 }
