@@ -17,6 +17,7 @@ def wheel_slot(lit):
     if lit:
         glow = s.radial([(0, pal.YELLOW[0], 0.9), (0.6, pal.YELLOW[1], 0.5), (1, pal.YELLOW[1], 0)])
         s.add(circle(100, 100, 98, fill=glow))
+        s.add(circle(100, 100, 72, fill=pal.YELLOW[0], fill_opacity="0.35"))
         s.add(circle(100, 100, 78, fill="none", stroke=pal.OUTLINE, stroke_width=22))
         s.add(circle(100, 100, 78, fill="none", stroke=pal.YELLOW[1], stroke_width=14))
         s.add(circle(100, 100, 78, fill="none", stroke=pal.YELLOW[0], stroke_width=5))
