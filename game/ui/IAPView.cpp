@@ -149,8 +149,8 @@ void IAPView::OnbtnShopClick(engine::Node& node) {
 
 void IAPView::Click(Product& pro, const std::string& /*proName*/, float /*amount*/) {
     PlayBtnClickSound("ui_button");
-    // One payment sheet at a time.
-    if (Purchasing()) return;
+    // One payment sheet at a time, and a one-time product is not sold twice.
+    if (Purchasing() || (!pro.IsRepeat() && pro.IsShoped())) return;
     if (!engine::Application::Main().InternetReachable()) {
         Dispatcher::getInstance().Notify(EventName::UI_NotNet);
         return;

@@ -1,11 +1,8 @@
 #include "game/ui/NoNetUIPage.h"
 
-#include <utility>
-
 #include "engine/platform/Application.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
-#include "game/core/EventArgs.h"
 #include "game/model/UserModel.h"
 #include "game/ui/UIMgr.h"
 
@@ -22,7 +19,7 @@ void NoNetUIPage::OnAwake() {
     if (btnCancel)
         RegBtnClick(*btnCancel, [this](engine::Node& node) {
             PlayBtnClickSound("ui_button");
-            ClickScaleAni(node, [this] { Cancel(); });
+            ClickScaleAni(node, [this] { Remove(); });
         });
     if (btnRetry)
         RegBtnClick(*btnRetry, [this](engine::Node& node) {
@@ -36,21 +33,9 @@ void NoNetUIPage::OnAwake() {
     RegisterPhoneClickBack();
 }
 
-void NoNetUIPage::ShowPanel(const std::any& obj) {
-    if (const auto* args = std::any_cast<NotNetArgs>(&obj)) {
-        action = args->action;
-        actionClose = args->closeAction;
-    }
-}
-
 void NoNetUIPage::OnPhoneClickBack() {
     UIBase::OnPhoneClickBack();
-    if (btnCancel) ClickScaleAni(btnCancel->GetNode(), [this] { Cancel(); });
-}
-
-void NoNetUIPage::Cancel() {
-    if (const std::function<void()> close = actionClose) close();
-    Remove();
+    if (btnCancel) ClickScaleAni(btnCancel->GetNode(), [this] { Remove(); });
 }
 
 void NoNetUIPage::Remove() {
@@ -61,7 +46,6 @@ void NoNetUIPage::Update() {
     if (!checking) return;
     if (engine::Application::Main().InternetReachable()) {
         checking = false;
-        if (const std::function<void()> back = std::exchange(action, nullptr)) back();
         Remove();
         return;
     }
@@ -70,8 +54,6 @@ void NoNetUIPage::Update() {
 }
 
 void NoNetUIPage::BeforOnDestroy() {
-    action = nullptr;
-    actionClose = nullptr;
     if (UIMgr* manager = UIMgr::GetCurrentInstance()) manager->SetCanBack(true);
     UIBase::BeforOnDestroy();
 }

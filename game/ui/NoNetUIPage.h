@@ -1,8 +1,5 @@
 #pragma once
 
-#include <any>
-#include <functional>
-
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "game/ui/UIBase.h"
@@ -14,11 +11,10 @@ class Button;
 namespace armory {
 
 // "NoNetPanel": the device reports no connection. Retry checks once, in the next frame, and the
-// page goes when the connection is back; cancel (or the back key) just removes it.
+// page goes when the connection is back; cancel (or the back key) just removes it. Every page
+// counts once in the user model's ShowNotNetNum.
 class NoNetUIPage : public UIBase {
 public:
-    // obj: a NotNetArgs with what to run when the connection is back and on cancel.
-    void ShowPanel(const std::any& obj);
     void OnPhoneClickBack() override;
     void Update() override;
 
@@ -34,13 +30,10 @@ protected:
     void BeforOnDestroy() override;
 
 private:
-    void Cancel();
     void Remove();
 
     bool checking = false;
     float timer = 0.0f;
-    std::function<void()> action;
-    std::function<void()> actionClose;
 };
 
 }  // namespace armory

@@ -106,6 +106,8 @@ TEST_F(IAPViewTest, TheBundleShowsItsBoughtMarkOnceBought) {
     IAPView& view = OpenStore();
     EXPECT_FALSE(view.btnShop->GetSceneObject().ActiveSelf());
     EXPECT_TRUE(view.imgShoped->ActiveSelf());
+    view.Click(*ProductModel::Instance().GetListByID(IAPView::kGiftBundleId), "", 0.0f);
+    EXPECT_FALSE(view.Purchasing()) << "a one-time product is not sold twice";
 }
 
 TEST_F(IAPViewTest, FreeDiamondsAreThreeAVideoFiveADayThreeHundredSecondsApart) {
