@@ -9,9 +9,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
-#include "game/ads/AdSettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/WallClock.h"
+#include "game/ads/AdSettings.h"
+#include "game/billing/BillingService.h"
 #include "game/flow/GameInstaller.h"
 
 namespace armory {
@@ -158,6 +159,11 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std
         else if (words[1] == "load") ads.SetLoadSeconds(static_cast<float>(value));
         else if (words[1] == "countdown") ads.SetAdCountdownSeconds(static_cast<float>(value));
         else return bad("unknown ad setting " + words[1]);
+    } else if (verb == "billing") {
+        // How the simulated store's next payment sheet ends.
+        const auto outcome = words.size() == 2 ? BillingService::OutcomeByName(words[1]) : std::nullopt;
+        if (!outcome) return bad("usage: billing ok|fail|cancel");
+        BillingService::Instance().SetNextOutcome(*outcome);
     } else if (verb == "network") {
         if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return bad("usage: network on|off");
         engine::Application::Main().SetInternetReachable(words[1] == "on");

@@ -15,8 +15,10 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine, const Time&
     m_Entries.push_back(std::move(entry));
     // A routine runs up to its first wait at once, inside the call that starts it.
     if (!Step(ref, time)) ref.stopped = true, m_Dirty = true;
+    // Read before the sweep: a routine that ended already is freed by it.
+    const RoutineId id = ref.stopped ? 0 : ref.id;
     Sweep();
-    return ref.stopped ? 0 : ref.id;
+    return id;
 }
 
 void RoutineScheduler::Stop(RoutineId id) {

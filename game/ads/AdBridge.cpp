@@ -14,6 +14,7 @@
 #include "game/core/Dispatcher.h"
 #include "game/core/EventName.h"
 #include "game/model/PrefsStore.h"
+#include "game/model/UserModel.h"
 
 namespace armory {
 
@@ -248,10 +249,17 @@ void AdBridge::LoadMediationInterstitial() {
     MediationSdk::Instance().LoadInterstitial(mediationInterstitalID);
 }
 
+bool AdBridge::AdsRemoved() {
+    return UserModel::Instance().RemoveAds();
+}
+
 void AdBridge::ShowInterstitialAd(AdDelegate::AdCallbackDelegate cb) {
     interstitialCallback = std::move(cb);
     MediationSdk& mediation = MediationSdk::Instance();
-    if (interstitialAd && interstitialAd->CanShowAd()) {
+    if (AdsRemoved()) {
+        // Bought off: the caller goes on as after an interstitial that was not ready.
+        DeliverInterstitial(false);
+    } else if (interstitialAd && interstitialAd->CanShowAd()) {
         interstitialAd->Show();
         OnSaveAdsCount();
         ReportAdShown("ShowInterstitialAd_Adnet");
@@ -329,7 +337,7 @@ void AdBridge::InitializeBannerAds() {
 }
 
 void AdBridge::ShowMediationBanner() {
-    if (isMediationBannerLoaded) MediationSdk::Instance().ShowBanner(mediationBannerID);
+    if (isMediationBannerLoaded && !AdsRemoved()) MediationSdk::Instance().ShowBanner(mediationBannerID);
 }
 
 void AdBridge::HideMediationBanner() {
@@ -358,7 +366,7 @@ void AdBridge::ShowMRecAds() {
 engine::Routine AdBridge::ShowMRecLater() {
     co_await engine::Wait::Seconds(kMRecShowDelaySeconds);
     m_PendingMRecShow = 0;
-    if (isMRecAdLoaded) MediationSdk::Instance().ShowMRec(mediationNativeID);
+    if (isMRecAdLoaded && !AdsRemoved()) MediationSdk::Instance().ShowMRec(mediationNativeID);
 }
 
 void AdBridge::HideMRecAds() {
@@ -372,6 +380,7 @@ void AdBridge::HideMRecAds() {
 
 void AdBridge::ShowAdIfReady() {
     MediationSdk& sdk = MediationSdk::Instance();
+    if (AdsRemoved()) return;
     if (sdk.IsAppOpenAdReady(mediationOpenID)) {
         sdk.ShowAppOpenAd(mediationOpenID);
         ReportAdShown("ShowAppOpenAd");

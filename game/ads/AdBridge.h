@@ -53,6 +53,8 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
+    // The remove-ads purchase stops every ad but the rewarded videos.
+    static bool AdsRemoved();
     void InitAdPlatform();
     void InitMediationSdk();
     void OnMediationSdkInitialized();

@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/tween/Tweens.h"
 #include "game/ads/AdService.h"
+#include "game/billing/BillingService.h"
 #include "game/config/Const.h"
 #include "game/core/Dispatcher.h"
 #include "game/core/EventName.h"
@@ -20,6 +21,8 @@ void LoginScene::OnAwake() {
     Const::isInit = true;
     // The ad service lives from here to the end of the run; it raises "InitComplete".
     AdService::Start(engine::Application::Main().DataDirectory());
+    // So is billing: it finishes the purchases an earlier run left open.
+    BillingService::Instance();
 }
 
 void LoginScene::Start() {

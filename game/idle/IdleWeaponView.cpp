@@ -36,6 +36,7 @@
 #include "game/ui/AddGoldAnimation.h"
 #include "game/ui/PermanentView.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/ZhuanPanView.h"
 
 namespace armory {
 
@@ -44,7 +45,6 @@ namespace {
 constexpr const char* kGoldPool = "TextGoldTemplate";
 constexpr const char* kBlinkPrefab = "Prefabs/BlinkAnimation";
 // Seconds between two video spins of the lucky wheel.
-constexpr int kZhuanPanVideoSeconds = 300;
 constexpr float kEffectSeconds = 2.0f;
 
 std::string FormatNumber(float value, const std::string& pattern) {
@@ -667,9 +667,8 @@ engine::Routine IdleWeaponView::ZhuanPanRed() {
     engine::SceneObject* red = btnZhuanPan ? btnZhuanPan->GetSceneObject().FindChild("ZhuanRed") : nullptr;
     const engine::Ref<engine::SceneObject> dot(red);
     for (;;) {
-        const double since =
-            engine::WallClock::Main().Now().SecondsSince(PlayerModel::Instance().LastZhuanPanVideoTime());
-        if (dot) dot->SetActive(static_cast<int>(kZhuanPanVideoSeconds - since) <= 0);
+        // Lit only while a spin can really be taken: spins left today and the wait over.
+        if (dot) dot->SetActive(ZhuanPanView::CanSpinNow());
         co_await engine::Wait::Seconds(1.0f);
     }
 }

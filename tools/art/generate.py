@@ -16,6 +16,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of caches
 import board_features  # noqa: E402
 import guns  # noqa: E402
 import icons  # noqa: E402
+import meta_views  # noqa: E402
 import ui  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -26,7 +27,7 @@ MANIFEST = os.path.join(HERE, "manifest.txt")
 def sprites():
     """Resource name under Sprites/ (no extension) -> SVG text."""
     out = {}
-    for group in (ui.build(guns.draw_gun), icons.build(), guns.build(), board_features.build()):
+    for group in (ui.build(guns.draw_gun), icons.build(), guns.build(), board_features.build(), meta_views.build()):
         for name, svg in group.items():
             assert name not in out, name
             out[name] = svg.text()

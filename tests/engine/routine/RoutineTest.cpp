@@ -138,4 +138,18 @@ TEST_F(RoutineTest, RoutineMayStopItselfAndStartOthers) {
     EXPECT_EQ(m_Engine.Routines().Count(), 0u);
 }
 
+TEST_F(RoutineTest, ARoutineThatEndsBeforeItsFirstWaitGetsNoId) {
+    struct Instant : Component {
+        int runs = 0;
+        Routine Once() {
+            ++runs;
+            co_return;
+        }
+    };
+    auto& instant = SceneObject::Create("I").AddComponent<Instant>();
+    EXPECT_EQ(instant.StartRoutine(instant.Once()), 0u);
+    EXPECT_EQ(instant.runs, 1);
+    EXPECT_EQ(m_Engine.Routines().Count(), 0u);
+}
+
 }  // namespace

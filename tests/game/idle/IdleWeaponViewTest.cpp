@@ -236,21 +236,26 @@ TEST_F(IdleWeaponViewTest, GiftGunsDropOneASecondAndWaitForFreeSlots) {
     EXPECT_EQ(Player().GiftBoxNum(), 3);
 }
 
-TEST_F(IdleWeaponViewTest, ButtonsOfViewsStillToComeOnlyLogTheMissingView) {
-    struct Case {
-        const char* button;
-        const char* view;
-    };
+struct FeatureButton {
+    const char* button;
+    const char* view;
+};
+
+class FeatureButtonTest : public IdleWeaponViewTest, public testing::WithParamInterface<FeatureButton> {};
+
+TEST_P(FeatureButtonTest, OpensItsViewOnTop) {
+    Tap(GetParam().button);
+    Seconds(0.5f);
+    EXPECT_EQ(LogCount(std::string("Resources no ui:") + GetParam().view), 0);
     const std::vector<std::string> open = UIMgr::Instance().OpenViewNames();
-    for (const Case& c :
-         {Case{"btnZhuanPan", "ZhuanPanView"}, Case{"btnTask", "TaskView"}, Case{"btnSet", "SetView"}}) {
-        SCOPED_TRACE(c.button);
-        Tap(c.button);
-        Seconds(0.2f);
-        EXPECT_EQ(LogCount(std::string("Resources no ui:") + c.view), 1);
-        EXPECT_EQ(UIMgr::Instance().OpenViewNames(), open);
-    }
+    ASSERT_FALSE(open.empty());
+    EXPECT_EQ(open.back(), GetParam().view);
 }
+
+INSTANTIATE_TEST_SUITE_P(BoardButtons, FeatureButtonTest,
+                         testing::Values(FeatureButton{"btnZhuanPan", "ZhuanPanView"}, FeatureButton{"btnTask", "TaskView"},
+                                         FeatureButton{"btnSet", "SetView"}, FeatureButton{"btnShop", "ShopView"},
+                                         FeatureButton{"btnSelectWeapon", "WeaponView"}));
 
 TEST_F(IdleWeaponViewTest, PlaySpendsStaminaAndLeavesForTheBattle) {
     const int stamina = Player().Stamina();

@@ -245,8 +245,9 @@ TEST_P(OfflineDiamondTest, FiveDiamondsTripleTheAmount) {
         EXPECT_TRUE(Views().empty());
         EXPECT_EQ(m_Heard, (Heard{"VideoLog 1,1", "DiamondLog 2,1,5", "ShowCoinsAni 2"}));
     } else {
-        EXPECT_EQ(Views().front(), "Window_Offline") << "the store may open on top, the window stays";
-        EXPECT_EQ(m_Heard, Heard{"VideoLog 1,1"});
+        EXPECT_EQ(Views().front(), "Window_Offline") << "the store opens on top, the window stays";
+        EXPECT_EQ(Views().back(), "IAPView");
+        EXPECT_EQ(m_Heard, (Heard{"VideoLog 1,1", "VideoLog 1,10"})) << "the store's free-video offer";
     }
 }
 

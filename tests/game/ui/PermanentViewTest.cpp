@@ -21,38 +21,21 @@
 #include "game/ui/CoinAni.h"
 #include "game/ui/PermanentView.h"
 #include "game/ui/UIMgr.h"
-#include "tests/engine/platform/ScratchDirectory.h"
+#include "tests/game/ui/HomeSceneWorld.h"
 
 namespace armory {
 namespace {
 
 // The top bar in the real home scene, reached through the boot screen on a fresh save.
-class PermanentViewTest : public ::testing::Test {
+class PermanentViewTest : public test::HomeSceneWorld {
 protected:
     void SetUp() override {
-        engine::WallClock::Main().SetManual(true);
-        engine::WallClock::Main().Set(engine::DateTime::FromCivil(2024, 6, 1, 12, 0, 0));
-        engine::Log::ClearMemory();
-        m_Session = std::make_unique<GameSession>(GameSession::Options{m_Scratch.Path()});
-        ASSERT_TRUE(m_Session->Start());
-        for (int frame = 0; frame < 600 && Engine().Scenes().ActiveSceneName() != "MainMenu"; ++frame)
-            Frames(1);
-        ASSERT_EQ(Engine().Scenes().ActiveSceneName(), "MainMenu");
-        Frames(2);
+        HomeSceneWorld::SetUp();
         engine::SceneObject* bar = engine::SceneObject::FindByName("PermanentView");
         ASSERT_NE(bar, nullptr);
         m_Bar = bar->GetComponent<PermanentView>();
     }
-    void TearDown() override {
-        m_Session.reset();
-        engine::WallClock::Main() = m_SavedClock;
-    }
 
-    engine::Engine& Engine() { return m_Session->GetEngine(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) m_Session->FixedFrame();
-    }
-    void RunFor(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
     void Tap(const engine::SceneObject& target) {
         const std::optional<engine::Vector2> at = engine::UiLocator::ScreenCentre(target);
         ASSERT_TRUE(at) << target.Path() << " is not on the screen";
@@ -76,9 +59,6 @@ protected:
         Dispatcher::getInstance().Notify(name, &param);
     }
 
-    const engine::WallClock m_SavedClock = engine::WallClock::Main();
-    engine::test::ScratchDirectory m_Scratch;
-    std::unique_ptr<GameSession> m_Session;
     engine::Ref<PermanentView> m_Bar;
 };
 
@@ -132,6 +112,8 @@ struct PageCase {
 };
 
 TEST_F(PermanentViewTest, ButtonsOpenTheirPageByNameOnlyWhileItIsClosedAndTheWheelIsStill) {
+    // The pages opened so far; they stay open.
+    std::vector<std::string> pages;
     for (const PageCase& c : {PageCase{"btnDiamond", "IAPView", "IAPViewOPEN", "IAPViewCLOSE"},
                               PageCase{"btnStamina", "StaminaView", "StaminaViewOPEN", "StaminaViewCLOSE"}}) {
         SCOPED_TRACE(c.button);
@@ -155,10 +137,15 @@ TEST_F(PermanentViewTest, ButtonsOpenTheirPageByNameOnlyWhileItIsClosedAndTheWhe
         pressAndWait();
         EXPECT_EQ(Openings(c.view), 2) << "the wheel is spinning";
         Send("PermanentCantClick", 1);
+        // The real page announced itself open; it counts as closed again.
+        Dispatcher::getInstance().Notify(c.closed);
         pressAndWait();
         EXPECT_EQ(Openings(c.view), 3);
+        pages.push_back(c.view);
         for (const std::string& open : UIMgr::Instance().OpenViewNames())
-            EXPECT_TRUE(open == "PermanentView" || open == "IdleWeaponView" || open == c.view) << open;
+            EXPECT_TRUE(open == "PermanentView" || open == "IdleWeaponView" ||
+                        std::find(pages.begin(), pages.end(), open) != pages.end())
+                << open;
     }
 }
 
