@@ -115,6 +115,11 @@ int GameApp::RunWindow(const CommandLine& commandLine) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!LimitReached(commandLine, *session)) {
+        if (!window.IsActive()) {
+            window.WaitWhileInactive(session->GetEngine());
+            last = Clock::now();
+            continue;
+        }
         const auto now = Clock::now();
         // A long stall (a debugger, a dragged window) must not become one giant game step.
         const float delta = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);

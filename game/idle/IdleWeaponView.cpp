@@ -637,7 +637,9 @@ engine::Routine IdleWeaponView::ZhuanPanRed() {
     for (;;) {
         const double since =
             engine::WallClock::Main().Now().SecondsSince(PlayerModel::Instance().LastZhuanPanVideoTime());
-        if (dot) dot->SetActive(static_cast<int>(kZhuanPanVideoSeconds - since) <= 0);
+        // The whole seconds left, cut towards zero, are 0 or less. Compared as a double: a stored
+        // time decades away has no int of seconds.
+        if (dot) dot->SetActive(kZhuanPanVideoSeconds - since < 1.0);
         co_await engine::Wait::Seconds(1.0f);
     }
 }

@@ -236,6 +236,26 @@ TEST_F(IdleWeaponViewTest, GiftGunsDropOneASecondAndWaitForFreeSlots) {
     EXPECT_EQ(Player().GiftBoxNum(), 3);
 }
 
+TEST_F(IdleWeaponViewTest, WheelDotShowsOnceTheVideoCanBeWatchedAgainHoweverFarTheStoredTime) {
+    struct Case {
+        engine::DateTime lastVideo;
+        bool shown;
+    };
+    const engine::DateTime now = engine::WallClock::Main().Now();
+    const Case cases[] = {
+        {now.AddSeconds(-10), false},
+        {now.AddSeconds(-1000), true},
+        {engine::DateTime::FromCivil(1, 1, 1), true},
+        {engine::DateTime::FromCivil(9999, 1, 1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastVideo.ToString());
+        Player().SetLastZhuanPanVideoTime(c.lastVideo);
+        Seconds(1.1f);
+        EXPECT_EQ(Part("ZhuanRed").ActiveSelf(), c.shown);
+    }
+}
+
 TEST_F(IdleWeaponViewTest, ButtonsOfViewsStillToComeOnlyLogTheMissingView) {
     struct Case {
         const char* button;
