@@ -277,14 +277,16 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Drag(const std::string& from,
 
 std::optional<ScriptDriver::Failure> ScriptDriver::Expect(const std::vector<std::string>& words,
                                                           const std::string& line) {
-    if (words.size() < 3) return Failure{2, "usage: expect scene|view|log|key|nokey ..."};
+    if (words.size() < 3) return Failure{2, "usage: expect scene|view|noview|log|key|nokey ..."};
     const std::string& what = words[1];
     if (what == "scene") {
         const std::string active = m_Session->GetEngine().Scenes().ActiveSceneName();
         if (active != words[2]) return Failure{1, "the active scene is \"" + active + "\""};
-    } else if (what == "view") {
+    } else if (what == "view" || what == "noview") {
         const auto views = GameInstaller::OpenViews();
-        if (std::find(views.begin(), views.end(), words[2]) == views.end()) {
+        const bool isOpen = std::find(views.begin(), views.end(), words[2]) != views.end();
+        if (isOpen && what == "noview") return Failure{1, words[2] + " is open"};
+        if (!isOpen && what == "view") {
             std::string open;
             for (const auto& v : views) open += (open.empty() ? "" : ", ") + v;
             return Failure{1, "open views: " + (open.empty() ? std::string("none") : open)};
