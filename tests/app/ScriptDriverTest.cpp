@@ -7,21 +7,14 @@
 
 #include "app/ScriptDriver.h"
 #include "engine/time/WallClock.h"
+#include "tests/engine/platform/ScratchDirectory.h"
 
 namespace {
 
 class ScriptDriverTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_Dir = std::filesystem::temp_directory_path() /
-                ("armory-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_Dir);
-        engine::WallClock::Main().SetManual(true);
-    }
-    void TearDown() override {
-        engine::WallClock::Main().SetManual(false);
-        std::filesystem::remove_all(m_Dir);
-    }
+    void SetUp() override { engine::WallClock::Main().SetManual(true); }
+    void TearDown() override { engine::WallClock::Main().SetManual(false); }
     int Run(const std::vector<std::string>& lines, const std::optional<std::filesystem::path>& finalDump = {}) {
         armory::ScriptDriver driver([this] {
             auto session = std::make_unique<armory::GameSession>(armory::GameSession::Options{m_Dir / "data"});
@@ -34,7 +27,9 @@ protected:
         std::ifstream in(file);
         return nlohmann::json::parse(in);
     }
-    std::filesystem::path m_Dir;
+    // Its own fresh folder: a fixed name would be shared with every other test run on the machine.
+    engine::test::ScratchDirectory m_Scratch;
+    const std::filesystem::path m_Dir = m_Scratch.Path();
 };
 
 TEST_F(ScriptDriverTest, ExitCodesTellPassFailAndBrokenScripts) {
