@@ -112,8 +112,10 @@ int ScriptDriver::RunLines(const std::vector<std::string>& lines, const std::str
 
 void ScriptDriver::EndSession() {
     if (m_FinalDump && !m_Session->Ended()) {
-        if (auto failure = Dump(m_FinalDump->string())) std::cerr << failure->message << "\n";
-        else m_FinalDumpWritten = true;
+        if (auto failure = Dump(m_FinalDump->string()))
+            std::cerr << failure->message << "\n";
+        else
+            m_FinalDumpWritten = true;
     }
     m_Session->Quit();
 }
@@ -128,7 +130,8 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std
         RunFrames(static_cast<std::int64_t>(n));
     } else if (verb == "wait") {
         double seconds = 0;
-        if (words.size() != 2 || !ParseDouble(words[1], seconds) || !(seconds >= 0.0)) return bad("usage: wait SECONDS");
+        if (words.size() != 2 || !ParseDouble(words[1], seconds) || !(seconds >= 0.0))
+            return bad("usage: wait SECONDS");
         const double frames = std::ceil(seconds / m_Session->GetEngine().FixedStep() - 1e-6);
         if (!IsFrameCount(frames)) return bad("usage: wait SECONDS");
         RunFrames(static_cast<std::int64_t>(frames));
@@ -137,7 +140,8 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std
         engine::WallClock& clock = engine::WallClock::Main();
         double seconds = 0;
         engine::DateTime when;
-        if ((words[1][0] == '+' || words[1][0] == '-') && ParseDouble(words[1].substr(words[1][0] == '+'), seconds) &&
+        if ((words[1][0] == '+' || words[1][0] == '-') &&
+            ParseDouble(words[1].substr(words[1][0] == '+'), seconds) &&
             std::abs(seconds) <= kMaxClockStepSeconds)
             clock.Advance(seconds);
         else if (engine::DateTime::TryParse(words[1], when))

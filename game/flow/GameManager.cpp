@@ -257,7 +257,8 @@ void GameManager::StoreOfflineTime() {
 }
 
 void GameManager::KeepOfflineTimeCurrent() {
-    if (m_OfflineSettled && !m_InBackground && Now().TruncatedToSecond() != m_OfflineTimeStored) StoreOfflineTime();
+    if (m_OfflineSettled && !m_InBackground && Now().TruncatedToSecond() != m_OfflineTimeStored)
+        StoreOfflineTime();
 }
 
 void GameManager::OfflineEarningsSettled() {

@@ -8,8 +8,8 @@
 
 #include "engine/time/WallClock.h"
 #include "game/config/Const.h"
-#include "game/flow/GameManager.h"
 #include "game/core/UtilTools.h"
+#include "game/flow/GameManager.h"
 #include "game/idle/Reward_Offline_Windows.h"
 #include "game/model/PlayerModel.h"
 #include "game/model/PrefsStore.h"

@@ -15,7 +15,8 @@ class ScriptDriverTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::WallClock::Main().SetManual(true); }
     void TearDown() override { engine::WallClock::Main().SetManual(false); }
-    int Run(const std::vector<std::string>& lines, const std::optional<std::filesystem::path>& finalDump = {}) {
+    int Run(const std::vector<std::string>& lines,
+            const std::optional<std::filesystem::path>& finalDump = {}) {
         armory::ScriptDriver driver([this] {
             auto session = std::make_unique<armory::GameSession>(armory::GameSession::Options{m_Dir / "data"});
             return session->Start() ? std::move(session) : nullptr;
@@ -91,7 +92,8 @@ TEST_F(ScriptDriverTest, DumpOfBytesThatAreNotUtf8IsStillJson) {
     ASSERT_EQ(Run({"frames 1  # caf\xe9", "dump " + file.string()}), 0);
     const auto dump = ReadJson(file);
     bool found = false;
-    for (const auto& line : dump["log"]) found |= line.get<std::string>().find("caf\xef\xbf\xbd") != std::string::npos;
+    for (const auto& line : dump["log"])
+        found |= line.get<std::string>().find("caf\xef\xbf\xbd") != std::string::npos;
     EXPECT_TRUE(found) << "the byte is replaced by U+FFFD";
 }
 
@@ -113,7 +115,8 @@ TEST_F(ScriptDriverTest, FinalDumpIsWrittenHoweverTheScriptEnds) {
         EXPECT_EQ(ReadJson(file)["scene"], c.scene) << c.lines.back();
         std::filesystem::remove_all(m_Dir / "data");
     }
-    EXPECT_EQ(Run({"frames 1"}, m_Dir / "no-such-folder" / "final.json"), 2) << "a dump that cannot be written";
+    EXPECT_EQ(Run({"frames 1"}, m_Dir / "no-such-folder" / "final.json"), 2)
+        << "a dump that cannot be written";
 }
 
 }  // namespace

@@ -362,7 +362,8 @@ TEST_F(GameManagerTest, TheTimeTheAppWasLeftFollowsTheClockOnceOfflineEarningsAr
     const auto stored = [] { return PrefsStore::GetDateTime(GameManager::kOfflineTimeKey); };
     Game();
     RunFor(10);
-    EXPECT_FALSE(m_Store.HasKey(GameManager::kOfflineTimeKey)) << "the last run's moment waits for the payout";
+    EXPECT_FALSE(m_Store.HasKey(GameManager::kOfflineTimeKey))
+        << "the last run's moment waits for the payout";
 
     Game().OfflineEarningsSettled();
     EXPECT_EQ(stored(), kStart.AddSeconds(10).TruncatedToSecond());

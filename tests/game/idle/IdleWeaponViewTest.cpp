@@ -178,7 +178,8 @@ TEST_F(IdleWeaponViewTest, GoldCounterCountsThroughTheRealAmountsBetweenTheTwoTo
         announce(Player().Gold());
         for (int frame = 0; frame < 20; ++frame) {
             Frames(1);
-            EXPECT_TRUE(between.count(TopBarText("txtGold"))) << TopBarText("txtGold") << " in frame " << frame;
+            EXPECT_TRUE(between.count(TopBarText("txtGold")))
+                << TopBarText("txtGold") << " in frame " << frame;
         }
         EXPECT_EQ(TopBarText("txtGold"), ExtendTool::GetFormatCoin(Decimal(c.to), 1));
     }
