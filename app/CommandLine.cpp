@@ -42,15 +42,23 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             out.seconds = s;
         } else if (arg == "--seed") {
             const std::string* v = value();
-            if (!v || !ParseNumber(*v, out.seed)) return "--seed needs a whole number";
+            std::uint32_t seed = 0;
+            if (!v || !ParseNumber(*v, seed)) return "--seed needs a whole number";
+            out.seed = seed;
+        } else if (arg == "--clock") {
+            const std::string* v = value();
+            engine::DateTime when;
+            if (!v || !engine::DateTime::TryParse(*v, when)) return "--clock needs YYYY-MM-DDTHH:MM:SS";
+            out.clock = when;
         } else if (arg == "--data-dir" || arg == "--log" || arg == "--script" || arg == "--assets" ||
-                   arg == "--screenshot") {
+                   arg == "--screenshot" || arg == "--dump") {
             const std::string* v = value();
             if (!v || v->empty()) return arg + " needs a value";
             if (arg == "--data-dir") out.dataDir = *v;
             else if (arg == "--log") out.logTarget = *v;
             else if (arg == "--script") out.script = *v;
             else if (arg == "--assets") out.assets = *v;
+            else if (arg == "--dump") out.dump = *v;
             else out.screenshot = *v;
         } else if (arg == "--window") {
             const std::string* v = value();
@@ -64,6 +72,11 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
     return std::nullopt;
 }
 
+std::uint32_t CommandLine::RunSeed(std::uint32_t entropy) const {
+    if (seed) return *seed;
+    return headless ? kHeadlessSeed : entropy;
+}
+
 std::string CommandLine::Usage() {
     return "Usage: armory [options]\n"
            "  --help              show this help\n"
@@ -71,10 +84,15 @@ std::string CommandLine::Usage() {
            "  --headless          run without a window (fixed 1/60 s steps, as fast as possible)\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of game time\n"
-           "  --seed N            seed of the random generator (default 12345)\n"
+           "  --seed N            seed of the random generator (default: 12345 headless,\n"
+           "                      a fresh one from the system in a window)\n"
+           "  --clock YYYY-MM-DDTHH:MM:SS\n"
+           "                      start a headless run's wall clock there (default: the system\n"
+           "                      time, at a whole second)\n"
            "  --data-dir DIR      where the save and the log live\n"
            "  --log FILE|-        log to FILE, or to standard error with -\n"
            "  --script FILE       run a driver script in the headless game\n"
+           "  --dump FILE         with --script: write the driver's dump to FILE when the script ends\n"
            "  --assets DIR        use the content in DIR instead of the built-in folder\n"
            "  --screenshot FILE   after the run, write the last frame to FILE (PNG)\n"
            "  --window WxH        window size (default 540x960)\n"

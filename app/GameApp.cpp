@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <random>
 
 #include "app/FrameCapture.h"
 #include "app/ScriptDriver.h"
@@ -28,7 +29,7 @@ int GameApp::Run(const CommandLine& commandLine) {
     }
     if (commandLine.assets) engine::AssetPaths::SetRoot(*commandLine.assets);
     m_SessionOptions.dataDir = engine::DataDirectory::Resolve(commandLine.dataDir);
-    m_SessionOptions.seed = commandLine.seed;
+    m_SessionOptions.seed = commandLine.RunSeed(std::random_device{}());
     m_SessionOptions.headless = commandLine.headless;
     if (commandLine.logTarget) engine::Log::Configure(*commandLine.logTarget);
     if (!commandLine.logTarget || *commandLine.logTarget == "-")
@@ -38,8 +39,9 @@ int GameApp::Run(const CommandLine& commandLine) {
 
     engine::Screen::SetSize(commandLine.windowWidth, commandLine.windowHeight);
     if (commandLine.script) {
-        engine::WallClock::Main().SetManual(true);
+        StartHeadlessClock(commandLine);
         ScriptDriver driver([this] { return NewSession(); });
+        if (commandLine.dump) driver.SetFinalDump(*commandLine.dump);
         driver.SetTargetLocator([](engine::SceneObject& target) { return engine::UiLocator::ScreenCentre(target); });
         driver.SetScreenshotWriter([](const std::string& file) { return FrameCapture::WritePng(file); });
         return driver.RunFile(*commandLine.script);
@@ -51,6 +53,7 @@ int GameApp::Run(const CommandLine& commandLine) {
         demo.headless = true;
         if (!demo.frames && !demo.seconds) demo.seconds = 10.0;
         m_SessionOptions.headless = true;
+        m_SessionOptions.seed = demo.RunSeed(m_SessionOptions.seed);
         return RunHeadless(demo);
     }
     return RunWindow(commandLine);
@@ -75,8 +78,16 @@ bool GameApp::LimitReached(const CommandLine& commandLine, GameSession& session)
     return session.QuitRequested();
 }
 
+void GameApp::StartHeadlessClock(const CommandLine& commandLine) {
+    engine::WallClock& clock = engine::WallClock::Main();
+    clock.SetManual(true);
+    // The system time's milliseconds would round whole seconds of time away differently from run
+    // to run.
+    clock.Set(commandLine.clock.value_or(clock.Now().TruncatedToSecond()));
+}
+
 int GameApp::RunHeadless(const CommandLine& commandLine) {
-    engine::WallClock::Main().SetManual(true);
+    StartHeadlessClock(commandLine);
     auto session = NewSession();
     if (!session) return 1;
     while (!LimitReached(commandLine, *session)) session->FixedFrame();
@@ -104,6 +115,11 @@ int GameApp::RunWindow(const CommandLine& commandLine) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!LimitReached(commandLine, *session)) {
+        if (!window.IsActive()) {
+            window.WaitWhileInactive(session->GetEngine());
+            last = Clock::now();
+            continue;
+        }
         const auto now = Clock::now();
         // A long stall (a debugger, a dragged window) must not become one giant game step.
         const float delta = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);

@@ -12,6 +12,8 @@ public:
 
 private:
     std::unique_ptr<GameSession> NewSession() const;
+    // Manual, at --clock or at the system time's whole second.
+    static void StartHeadlessClock(const CommandLine& commandLine);
     int RunHeadless(const CommandLine& commandLine);
     int RunWindow(const CommandLine& commandLine);
     bool LimitReached(const CommandLine& commandLine, GameSession& session) const;

@@ -21,6 +21,8 @@ bool GameSession::Start() {
     }
     m_Engine = std::make_unique<engine::Engine>();
     m_Engine->GetRandom().Seed(m_Options.seed);
+    // With the seed in the log, a player's run can be replayed with --seed.
+    engine::Log::Info("Random seed " + std::to_string(m_Options.seed));
     m_Engine->SetStore(&m_Store);
     engine::Application::Main().SetDataDirectory(m_Options.dataDir);
     engine::Application::Main().ClearQuitRequest();

@@ -46,6 +46,17 @@ bool ParseDouble(const std::string& text, double& out) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+// More frames than a script can mean (about 19 days of game time) are a broken script, and nan
+// or inf has no whole number at all.
+constexpr double kMaxFrames = 1e8;
+
+bool IsFrameCount(double frames) {
+    return frames >= 0.0 && frames <= kMaxFrames;
+}
+
+// A thousand years either way; beyond that (or nan) the calendar has no date to show.
+constexpr double kMaxClockStepSeconds = 1000.0 * 366 * 86400;
+
 std::optional<engine::Key> KeyByName(const std::string& name) {
     static const std::pair<const char*, engine::Key> keys[] = {
         {"escape", engine::Key::Escape}, {"space", engine::Key::Space}, {"w", engine::Key::W},
@@ -96,8 +107,18 @@ int ScriptDriver::RunLines(const std::vector<std::string>& lines, const std::str
         engine::Log::Info("script: " + RestAfter(lines[i], 0));
         if (m_Session && m_Session->Ended()) m_Session.reset();
     }
-    if (m_Session) m_Session->Quit();
-    return 0;
+    if (m_Session) EndSession();
+    return m_FinalDumpWritten ? 0 : 2;
+}
+
+void ScriptDriver::EndSession() {
+    if (m_FinalDump && !m_Session->Ended()) {
+        if (auto failure = Dump(m_FinalDump->string()))
+            std::cerr << failure->message << "\n";
+        else
+            m_FinalDumpWritten = true;
+    }
+    m_Session->Quit();
 }
 
 std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std::string>& words,
@@ -106,18 +127,23 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std
     auto bad = [&](const std::string& why) { return Failure{2, why}; };
     if (verb == "frames") {
         double n = 0;
-        if (words.size() != 2 || !ParseDouble(words[1], n) || n < 0) return bad("usage: frames N");
+        if (words.size() != 2 || !ParseDouble(words[1], n) || !IsFrameCount(n)) return bad("usage: frames N");
         RunFrames(static_cast<std::int64_t>(n));
     } else if (verb == "wait") {
         double seconds = 0;
-        if (words.size() != 2 || !ParseDouble(words[1], seconds) || seconds < 0) return bad("usage: wait SECONDS");
-        RunFrames(static_cast<std::int64_t>(std::ceil(seconds / m_Session->GetEngine().FixedStep() - 1e-6)));
+        if (words.size() != 2 || !ParseDouble(words[1], seconds) || !(seconds >= 0.0))
+            return bad("usage: wait SECONDS");
+        const double frames = std::ceil(seconds / m_Session->GetEngine().FixedStep() - 1e-6);
+        if (!IsFrameCount(frames)) return bad("usage: wait SECONDS");
+        RunFrames(static_cast<std::int64_t>(frames));
     } else if (verb == "clock") {
         if (words.size() != 2) return bad("usage: clock +SECONDS | clock YYYY-MM-DDTHH:MM:SS");
         engine::WallClock& clock = engine::WallClock::Main();
         double seconds = 0;
         engine::DateTime when;
-        if ((words[1][0] == '+' || words[1][0] == '-') && ParseDouble(words[1].substr(words[1][0] == '+'), seconds))
+        if ((words[1][0] == '+' || words[1][0] == '-') &&
+            ParseDouble(words[1].substr(words[1][0] == '+'), seconds) &&
+            std::abs(seconds) <= kMaxClockStepSeconds)
             clock.Advance(seconds);
         else if (engine::DateTime::TryParse(words[1], when))
             clock.Set(when);
@@ -152,7 +178,7 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std
     } else if (verb == "ads") {
         // The simulated ad networks: how often a load is filled, how long loads and ads take.
         double value = 0;
-        if (words.size() != 3 || !ParseDouble(words[2], value) || value < 0)
+        if (words.size() != 3 || !ParseDouble(words[2], value) || !std::isfinite(value) || value < 0)
             return bad("usage: ads fill RATE | ads load SECONDS | ads countdown SECONDS");
         armory::AdSettings& ads = armory::AdSettings::Main();
         if (words[1] == "fill") ads.SetFillRate(value);
@@ -181,7 +207,7 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std
         m_Session->Kill();
         Relaunch();
     } else if (verb == "quit") {
-        m_Session->Quit();
+        EndSession();
     } else {
         return bad("unknown command " + verb);
     }
@@ -191,7 +217,7 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std
 void ScriptDriver::RunFrames(std::int64_t frames) {
     for (std::int64_t i = 0; i < frames && !m_Session->Ended(); ++i) {
         m_Session->FixedFrame();
-        if (m_Session->QuitRequested()) m_Session->Quit();
+        if (m_Session->QuitRequested()) EndSession();
     }
 }
 
@@ -265,14 +291,16 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Drag(const std::string& from,
 
 std::optional<ScriptDriver::Failure> ScriptDriver::Expect(const std::vector<std::string>& words,
                                                           const std::string& line) {
-    if (words.size() < 3) return Failure{2, "usage: expect scene|view|log|key|nokey ..."};
+    if (words.size() < 3) return Failure{2, "usage: expect scene|view|noview|log|key|nokey ..."};
     const std::string& what = words[1];
     if (what == "scene") {
         const std::string active = m_Session->GetEngine().Scenes().ActiveSceneName();
         if (active != words[2]) return Failure{1, "the active scene is \"" + active + "\""};
-    } else if (what == "view") {
+    } else if (what == "view" || what == "noview") {
         const auto views = GameInstaller::OpenViews();
-        if (std::find(views.begin(), views.end(), words[2]) == views.end()) {
+        const bool isOpen = std::find(views.begin(), views.end(), words[2]) != views.end();
+        if (isOpen && what == "noview") return Failure{1, words[2] + " is open"};
+        if (!isOpen && what == "view") {
             std::string open;
             for (const auto& v : views) open += (open.empty() ? "" : ", ") + v;
             return Failure{1, "open views: " + (open.empty() ? std::string("none") : open)};
@@ -311,7 +339,9 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Dump(const std::string& file)
     dump["log"] = engine::Log::Recent(200);
     std::ofstream out(file);
     if (!out) return Failure{2, "cannot write " + file};
-    out << dump.dump(2) << "\n";
+    // Log lines and stored values are whatever bytes they were given (a Latin-1 comment in a
+    // script is enough); the dump must still be valid JSON.
+    out << dump.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
     return std::nullopt;
 }
 

@@ -32,6 +32,11 @@ public:
     void SetTargetLocator(TargetLocator locator) { m_Locator = std::move(locator); }
     // Writes the current frame as a PNG (the driver's screenshot command).
     void SetScreenshotWriter(std::function<bool(const std::string&)> writer) { m_Screenshot = std::move(writer); }
+    // Writes the dump to file when the script ends (its last line, `quit`, or the game quitting).
+    void SetFinalDump(std::filesystem::path file) {
+        m_FinalDump = std::move(file);
+        m_FinalDumpWritten = false;
+    }
     // Current session (valid while the script runs and afterwards, until it quits).
     GameSession* Session() { return m_Session.get(); }
 
@@ -51,11 +56,16 @@ private:
     bool Locate(const std::string& target, std::optional<engine::Vector2>& position, std::string& error);
     void RunFrames(std::int64_t frames);
     void Relaunch();
+    // A normal quit, after the final dump.
+    void EndSession();
 
     SessionFactory m_Factory;
     std::unique_ptr<GameSession> m_Session;
     TargetLocator m_Locator;
     std::function<bool(const std::string&)> m_Screenshot;
+    std::optional<std::filesystem::path> m_FinalDump;
+    // Without a final dump asked for, there is nothing to miss.
+    bool m_FinalDumpWritten = true;
 };
 
 }  // namespace armory

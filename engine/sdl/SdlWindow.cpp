@@ -107,11 +107,14 @@ void SdlWindow::Poll(Engine& engine) {
             }
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                    engine.NotifyFocus(true);
-                    engine.NotifyPause(false);
+                    m_Focused = true;
                 } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    engine.NotifyFocus(false);
-                    engine.NotifyPause(true);
+                    m_Focused = false;
+                } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    m_Minimized = true;
+                } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                    m_Minimized = false;
                 } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     Resized(event.window.data1, event.window.data2);
                 }
@@ -122,7 +125,20 @@ void SdlWindow::Poll(Engine& engine) {
                 break;
             default: break;
         }
+        NotifyActiveChange(engine);
     }
+}
+
+void SdlWindow::NotifyActiveChange(Engine& engine) {
+    if (IsActive() == m_NotifiedActive) return;
+    m_NotifiedActive = IsActive();
+    engine.NotifyFocus(m_NotifiedActive);
+    engine.NotifyPause(!m_NotifiedActive);
+}
+
+void SdlWindow::WaitWhileInactive(Engine& engine) {
+    // Blocks in SDL until something happens, then lets Poll take every pending event.
+    while (!IsActive() && !engine.QuitRequested() && SDL_WaitEvent(nullptr) == 1) Poll(engine);
 }
 
 void SdlWindow::Present(const DrawList& list) {

@@ -24,6 +24,12 @@ public:
     static bool DisplayAvailable();
     bool Open(const std::string& title, int width, int height);
     void Poll(Engine& engine) override;
+    // Focused and not minimised. An inactive window is an app in the background: it runs no
+    // frames, so the time away is paid once, by the game's catch-up on the return.
+    bool IsActive() const { return m_Focused && !m_Minimized; }
+    // Sleeps until the window is active again or the player quits; the events that come
+    // meanwhile are handled as Poll handles them.
+    void WaitWhileInactive(Engine& engine);
     // Draws the frame's list (in window pixels) and shows it.
     void Present(const DrawList& list);
     int Width() const { return m_Width; }
@@ -34,6 +40,8 @@ public:
 
 private:
     void Resized(int width, int height);
+    // Focus and pause notifications follow IsActive, whichever of focus and minimising changed.
+    void NotifyActiveChange(Engine& engine);
 
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
@@ -41,6 +49,9 @@ private:
     int m_Width = 0;
     int m_Height = 0;
     bool m_PointerDown = false;
+    bool m_Focused = true;
+    bool m_Minimized = false;
+    bool m_NotifiedActive = true;
 };
 
 }  // namespace engine

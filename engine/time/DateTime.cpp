@@ -159,6 +159,10 @@ DateTime DateTime::Date() const {
     return DateTime(DayNumber() * kMillisecondsPerDay);
 }
 
+DateTime DateTime::TruncatedToSecond() const {
+    return DateTime(m_Milliseconds - m_Milliseconds % kMillisecondsPerSecond);
+}
+
 DateTime DateTime::AddSeconds(double seconds) const {
     return DateTime(m_Milliseconds + std::llround(seconds * static_cast<double>(kMillisecondsPerSecond)));
 }

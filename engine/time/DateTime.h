@@ -41,6 +41,8 @@ public:
 
     // Midnight of the same day.
     DateTime Date() const;
+    // The same moment without its milliseconds.
+    [[nodiscard]] DateTime TruncatedToSecond() const;
     // Rounded to the nearest millisecond.
     [[nodiscard]] DateTime AddSeconds(double seconds) const;
     [[nodiscard]] DateTime AddDays(int days) const;

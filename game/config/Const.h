@@ -25,7 +25,7 @@ public:
         static constexpr int Default_OnceGameStamina = 5;
         static constexpr int Default_Sensitivity = 15;
         static constexpr int Default_AcceleratedTime = 150;
-        static constexpr int Default_AcceleratedRewardNun = 6;
+        static constexpr int Default_AcceleratedRewardNun = 3;
         static constexpr int Default_GiftBoxNum = 6;
         static constexpr int Default_OfflineTime = 300;
         static constexpr int Default_AdReward_Stamina = 1;

@@ -214,6 +214,7 @@ void GameManager::StopClacStaminaTime() {
 }
 
 void GameManager::Update() {
+    KeepOfflineTimeCurrent();
     if (!Clacing) return;
     timer += engine::Time::DeltaTime();
     // One second per frame at most, however long the frame.
@@ -251,10 +252,22 @@ engine::Routine GameManager::ReportEveryMinute() {
 }
 
 void GameManager::StoreOfflineTime() {
-    PrefsStore::SetDateTime(kOfflineTimeKey, Now());
+    m_OfflineTimeStored = Now().TruncatedToSecond();
+    PrefsStore::SetDateTime(kOfflineTimeKey, m_OfflineTimeStored);
+}
+
+void GameManager::KeepOfflineTimeCurrent() {
+    if (m_OfflineSettled && !m_InBackground && Now().TruncatedToSecond() != m_OfflineTimeStored)
+        StoreOfflineTime();
+}
+
+void GameManager::OfflineEarningsSettled() {
+    m_OfflineSettled = true;
+    StoreOfflineTime();
 }
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
+    m_InBackground = !hasFocus;
     if (hasFocus) return;
     StoreOfflineTime();
     Report();

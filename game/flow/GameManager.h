@@ -57,6 +57,10 @@ public:
     // Stops the countdown only once stamina is back at the cap.
     void StopClacStaminaTime();
 
+    // This run's offline earnings are paid: from now on "OFF_LINE_TIME" follows the clock, so a
+    // crash or a force-stop neither pays the session again nor offers the amount twice.
+    void OfflineEarningsSettled();
+
     void SetIdleWeapon(IdleWeaponView* view);
     // "Report" once the home scene has allowed it.
     void Report();
@@ -107,6 +111,11 @@ public:
     // The last level's result, kept alive for the views that hold on to it.
     OverArgs m_OverArgs;
 
+    bool m_OfflineSettled = false;
+    bool m_InBackground = false;
+    // The second last written under "OFF_LINE_TIME" (it is stored to the second).
+    engine::DateTime m_OfflineTimeStored;
+
     void Start() override;
     void Update() override;
     void OnApplicationFocus(bool hasFocus) override;
@@ -115,6 +124,8 @@ public:
 private:
     void RewardFirstWin();
     void StoreOfflineTime();
+    // Once settled and in the foreground, the stamp moves on at every new wall-clock second.
+    void KeepOfflineTimeCurrent();
     engine::Routine ReportEveryMinute();
 };
 

@@ -47,10 +47,6 @@ constexpr const char* kBlinkPrefab = "Prefabs/BlinkAnimation";
 // Seconds between two video spins of the lucky wheel.
 constexpr float kEffectSeconds = 2.0f;
 
-std::string FormatNumber(float value, const std::string& pattern) {
-    return pattern == "0" ? fmt::format("{:.0f}", value) : fmt::format("{:.1f}", value);
-}
-
 // A stored moment to now in whole seconds; a moment in the future (clock set back) counts as 0.
 double SecondsSince(const char* key) {
     const engine::DateTime now = engine::WallClock::Main().Now();
@@ -166,8 +162,7 @@ void IdleWeaponView::OnStart() {
         node.SetLocalPosition(position);
     }
     SetActive(m_Effect, true);
-    UpdateBuyWeapon();
-    SetText(txtGold, ExtendTool::GetFormatCoin(player.Gold(), 1));
+    ShowGoldAtOnce(player.Gold());
     SetText(txtCurrentLevel, std::to_string(LevelModel::Instance().CurrentLevel().ID() - 10000));
     SetText(txtStamina, std::to_string(player.Stamina()));
     SetText(txtDiamond, std::to_string(player.Diamond()));
@@ -179,6 +174,8 @@ void IdleWeaponView::OnStart() {
     UpdateCurretnWeapon(nullptr);
     for (const engine::Ref<IdleWeapon>& tile : m_IdleWeapons)
         if (tile) tile->Init(*this);
+    // Only now do the tiles know their guns: before, every slot looks free.
+    UpdateBuyWeapon();
     CalcIdleEarnings();
     GameManager& manager = GameManager::Instance();
     if (manager.m_ShowCoinAni) {
@@ -426,6 +423,8 @@ void IdleWeaponView::SetLajitongType(std::string_view type) {
 
 void IdleWeaponView::OnCalcIdleEarnings(EventRecord*) {
     CalcIdleEarnings();
+    // A merge, a sale or a gift changed the board: the buy button follows the free slots.
+    UpdateBuyWeapon();
 }
 
 void IdleWeaponView::CalcIdleEarnings() {
@@ -469,22 +468,33 @@ void IdleWeaponView::UpdateGold(EventRecord* record) {
 }
 
 void IdleWeaponView::AnimateGold(const Decimal& gold) {
-    const std::string text = ExtendTool::GetFormatCoin(gold, 1);
-    if (txtGold && text != txtGold->String()) {
-        // Both ends are mantissas of short forms, so across a change of unit the count runs
-        // between the two mantissas under the new unit.
-        const float from = ExtendTool::FormatUnitToFolat(txtGold->String());
-        const float to = ExtendTool::FormatUnitToFolat(text);
-        const std::string unit = ExtendTool::GetUnit(text);
-        strDanwei = unit.empty() ? "0" : "0.0";
+    if (txtGold && ExtendTool::GetFormatCoin(gold, 1) != txtGold->String()) {
         Pulse(*txtGold, 0.2f);
         StopRoutine(m_GoldCounting);
-        m_GoldCounting =
-            StartRoutine(CountTo(txtGold, from, to, 0.2f, [pattern = strDanwei, unit](float shown) {
-                return FormatNumber(shown, pattern) + unit;
-            }));
+        m_GoldCounting = StartRoutine(CountGold(m_ShownGold, gold, 0.2f));
+    } else {
+        ShowGoldAtOnce(gold);
     }
     if (btnBuyWeapon && !btnBuyWeapon->Interactable() && CanBuyWeapon()) btnBuyWeapon->SetInteractable(true);
+}
+
+void IdleWeaponView::ShowGoldAtOnce(const Decimal& gold) {
+    StopRoutine(m_GoldCounting);
+    m_ShownGold = gold;
+    SetText(txtGold, ExtendTool::GetFormatCoin(gold, 1));
+}
+
+engine::Routine IdleWeaponView::CountGold(Decimal from, Decimal to, float seconds) {
+    float elapsed = 0.0f;
+    // Real amounts in between, each in its own short form: counting the mantissas of the two
+    // texts showed nonsense across a change of unit (998 to 1.0k passed through 831.8k).
+    while (elapsed <= seconds) {
+        elapsed += engine::Time::DeltaTime();
+        co_await engine::Wait::Frame();
+        const float share = std::clamp(elapsed / seconds, 0.0f, 1.0f);
+        m_ShownGold = share >= 1.0f ? to : from + (to - from) * Decimal::FromFloat(share);
+        SetText(txtGold, ExtendTool::GetFormatCoin(m_ShownGold, 1));
+    }
 }
 
 void IdleWeaponView::UpdateDiamond(EventRecord*) {
@@ -973,7 +983,7 @@ void IdleWeaponView::OnApplicationFocus(bool hasFocus) {
         if (boostLeft > 0) EndAccelerated();
     }
     player.AddGold(gold);
-    SetText(txtGold, ExtendTool::GetFormatCoin(player.Gold(), 1));
+    ShowGoldAtOnce(player.Gold());
 }
 
 }  // namespace armory

@@ -154,6 +154,8 @@ private:
     void UpdateTaskRed(EventRecord* record);
 
     void AnimateGold(const Decimal& gold);
+    // Stops the gold count and shows the amount.
+    void ShowGoldAtOnce(const Decimal& gold);
     void UpdateBuyWeapon();
     void RefreshRemoveAds();
     void RefreshAcceleratedNumReward();
@@ -181,6 +183,8 @@ private:
     engine::Routine SafeBoxTimer();
     // Swells the counter and brings it back, `seconds` each way.
     static void Pulse(engine::Text& text, float seconds);
+    // Counts the gold text from `from` to `to` over `seconds`, once a frame.
+    engine::Routine CountGold(Decimal from, Decimal to, float seconds);
     // Counts the text from `from` to `to` over `seconds`, once a frame.
     static engine::Routine CountTo(engine::Ref<engine::Text> text, float from, float to, float seconds,
                                    std::function<std::string(float)> show);
@@ -193,7 +197,8 @@ private:
     Decimal m_Earnings;
     GoldArgs m_GoldArgs;
     float speed_time = 0.0f;
-    std::string strDanwei = "0.0";
+    // What the gold counter shows, so a new count starts where the last one stands.
+    Decimal m_ShownGold;
     std::vector<SpriteRef> WeaponSprites;
     engine::Ref<engine::SceneObject> m_TextParent;
     engine::Ref<engine::SceneObject> m_Text;

@@ -9,6 +9,7 @@
 #include "engine/time/WallClock.h"
 #include "game/config/Const.h"
 #include "game/core/UtilTools.h"
+#include "game/flow/GameManager.h"
 #include "game/idle/Reward_Offline_Windows.h"
 #include "game/model/PlayerModel.h"
 #include "game/model/PrefsStore.h"
@@ -54,6 +55,7 @@ Reward_Offline_Windows* OfflineEarnings::CalcOffLineGold(const Decimal& earnings
         // Without its window the absence is still paid, the short way.
     }
     PlayerModel::Instance().AddGold(gold);
+    GameManager::Instance().OfflineEarningsSettled();
     if (afterwards) afterwards();
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "game/core/Dispatcher.h"
 #include "game/core/ExtendTool.h"
 #include "game/core/UtilTools.h"
+#include "game/flow/GameManager.h"
 #include "game/model/PlayerModel.h"
 
 namespace armory {
@@ -81,6 +82,8 @@ void Reward_Offline_Windows::BeforOnDestroy() {
     RewardWindows::BeforOnDestroy();
     if (m_RewardWindowType != RewardWindowType::Offline) return;
     PlayerModel::Instance().AddGold(goldNum);
+    // Also destroyed while the app shuts down, when the manager may be gone already.
+    if (GameManager* manager = GameManager::GetCurrentInstance()) manager->OfflineEarningsSettled();
     s_CoinsAniParam.intValue = kCoinsFromCentre;
     Dispatcher::getInstance().Notify("ShowCoinsAni", &s_CoinsAniParam);
 }

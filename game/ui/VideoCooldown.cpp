@@ -14,8 +14,9 @@ int VideoCooldown::SecondsLeft(const engine::DateTime& last,
         if (resetLast) resetLast(now);
         elapsed = 0.0;
     }
-    const int left = kSeconds - static_cast<int>(std::floor(elapsed));
-    return left > 0 ? left : 0;
+    // Compared as a double first: a stored time decades away has no int of seconds.
+    if (elapsed >= kSeconds) return 0;
+    return kSeconds - static_cast<int>(std::floor(elapsed));
 }
 
 }  // namespace armory

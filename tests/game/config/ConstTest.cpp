@@ -25,7 +25,7 @@ const std::vector<Field> kFields = {
     {"Default_OnceGameStamina", &Const::Default_OnceGameStamina, 5},
     {"Default_Sensitivity", &Const::Default_Sensitivity, 15},
     {"Default_AcceleratedTime", &Const::Default_AcceleratedTime, 150},
-    {"Default_AcceleratedRewardNun", &Const::Default_AcceleratedRewardNun, 6},
+    {"Default_AcceleratedRewardNun", &Const::Default_AcceleratedRewardNun, 3},
     {"Default_GiftBoxNum", &Const::Default_GiftBoxNum, 6},
     {"Default_OfflineTime", &Const::Default_OfflineTime, 300},
     {"Default_AdReward_Stamina", &Const::Default_AdReward_Stamina, 1},

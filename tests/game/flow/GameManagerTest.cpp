@@ -356,5 +356,28 @@ TEST_F(GameManagerTest, ReportsEveryMinuteOnceAllowedAndKeepsTheTimeTheAppWentAw
               DateTime::FromCivil(2024, 6, 1, 19, 0, 0));
 }
 
+// Only focus loss and quit wrote the moment the app was left, so a crash paid the whole session
+// again as offline time, and a claimed offline amount was offered again after a kill.
+TEST_F(GameManagerTest, TheTimeTheAppWasLeftFollowsTheClockOnceOfflineEarningsArePaid) {
+    const auto stored = [] { return PrefsStore::GetDateTime(GameManager::kOfflineTimeKey); };
+    Game();
+    RunFor(10);
+    EXPECT_FALSE(m_Store.HasKey(GameManager::kOfflineTimeKey))
+        << "the last run's moment waits for the payout";
+
+    Game().OfflineEarningsSettled();
+    EXPECT_EQ(stored(), kStart.AddSeconds(10).TruncatedToSecond());
+    RunFor(5);
+    EXPECT_EQ(stored(), engine::WallClock::Main().Now().TruncatedToSecond());
+
+    m_Engine.NotifyFocus(false);
+    const DateTime left = stored();
+    RunFor(30);
+    EXPECT_EQ(stored(), left) << "in the background the moment of leaving stays";
+    m_Engine.NotifyFocus(true);
+    RunFor(1);
+    EXPECT_EQ(stored(), engine::WallClock::Main().Now().TruncatedToSecond());
+}
+
 }  // namespace
 }  // namespace armory

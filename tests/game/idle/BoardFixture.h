@@ -29,6 +29,8 @@ class BoardFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::WallClock::Main().SetManual(true);
+        // A fixed start at a whole second: time away is paid in whole seconds.
+        engine::WallClock::Main().Set(engine::DateTime::FromCivil(2026, 3, 1, 8));
         engine::Log::ClearMemory();
         if (!m_NewPlayer) MarkTutorialsDone();
         m_Session = std::make_unique<GameSession>(GameSession::Options{m_Scratch.Path()});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,28 @@ TEST_F(IdleWeaponViewTest, TheLastFreeSlotDisablesBuyingUntilASlotEmptiesAgain) 
     EXPECT_TRUE(buy.Interactable()) << "the next tick notices the free slot";
 }
 
+// The button was refreshed before the tiles knew their guns, and only ever switched on again.
+TEST_F(IdleWeaponViewTest, BuyButtonFollowsTheFreeSlotsAfterAStartAndAGift) {
+    SetBoard(std::vector<int>(12, 3));
+    m_Session.reset();
+    m_Session = std::make_unique<GameSession>(GameSession::Options{m_Scratch.Path()});
+    ASSERT_TRUE(m_Session->Start());
+    for (int i = 0; i < 600 && !BoardStarted(); ++i) m_Session->FixedFrame();
+    ASSERT_TRUE(BoardStarted());
+    const engine::Button& buy = *Named("btnBuyWeapon").GetComponent<engine::Button>();
+    EXPECT_FALSE(buy.Interactable()) << "a full board after a start";
+
+    Drag(SlotName(5), "btnDelete");
+    ASSERT_FALSE(Tile(5).IsParkWeapon());
+    EXPECT_TRUE(buy.Interactable()) << "at once after the sale";
+    Player().GetGiftBox(3);
+    GetGetGiftBoxArgs box;
+    Dispatcher::getInstance().Notify("GetGetGiftBox", &box);
+    Frames(2);
+    ASSERT_EQ(Tile(5).Weapon_Id(), 1);
+    EXPECT_FALSE(buy.Interactable()) << "the gift took the last free slot";
+}
+
 TEST_F(IdleWeaponViewTest, TooLittleGoldBuysNothingAndKeepsThePrice) {
     Player().SetGold(Decimal(50));
     AfterGoldTick();
@@ -126,24 +149,40 @@ TEST_F(IdleWeaponViewTest, GoldTickPaysTheRateOnceASecond) {
         << "the counter lands on the total";
 }
 
-TEST_F(IdleWeaponViewTest, GoldCounterCountsBetweenTheTwoShortForms) {
-    Player().SetGold(Decimal(999000));
-    AfterGoldTick();
-    Frames(20);
-    ASSERT_EQ(TopBarText("txtGold"), "999.0k");
+// Every text the counter shows is the short form of an amount between the old and the new
+// total, across a change of unit and when gold is spent.
+TEST_F(IdleWeaponViewTest, GoldCounterCountsThroughTheRealAmountsBetweenTheTwoTotals) {
+    struct Case {
+        int from;
+        int to;
+    };
     SetBoard({});
-    Player().AddGold(Decimal(1500000));
-    GoldArgs gold;
-    gold.GoldNum = Player().Gold();
-    Dispatcher::getInstance().Notify("UpdateGold", &gold);
-    Frames(6);
-    const std::string midway = TopBarText("txtGold");
-    EXPECT_EQ(midway.back(), 'm') << midway << ": the new unit from the first step";
-    const float shown = ExtendTool::FormatUnitToFolat(midway);
-    EXPECT_GT(shown, 2.5f) << "from the mantissa 999.0 down towards 2.5";
-    EXPECT_LT(shown, 999.0f);
-    Frames(20);
-    EXPECT_EQ(TopBarText("txtGold"), "2.5m");
+    const auto announce = [](const Decimal& gold) {
+        GoldArgs args;
+        args.GoldNum = gold;
+        Dispatcher::getInstance().Notify("UpdateGold", &args);
+    };
+    for (const Case& c : {Case{998, 1000}, Case{1000, 900}, Case{999000, 2500000}, Case{2500000, 999000}}) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        Player().SetGold(Decimal(c.from));
+        announce(Player().Gold());
+        Frames(20);
+        ASSERT_EQ(TopBarText("txtGold"), ExtendTool::GetFormatCoin(Decimal(c.from), 1));
+
+        std::set<std::string> between;
+        constexpr int kSteps = 4000;
+        for (int i = 0; i <= kSteps; ++i)
+            between.insert(ExtendTool::GetFormatCoin(
+                Decimal(c.from) + Decimal(c.to - c.from) * Decimal(i) / Decimal(kSteps), 1));
+        Player().SetGold(Decimal(c.to));
+        announce(Player().Gold());
+        for (int frame = 0; frame < 20; ++frame) {
+            Frames(1);
+            EXPECT_TRUE(between.count(TopBarText("txtGold")))
+                << TopBarText("txtGold") << " in frame " << frame;
+        }
+        EXPECT_EQ(TopBarText("txtGold"), ExtendTool::GetFormatCoin(Decimal(c.to), 1));
+    }
 }
 
 TEST_F(IdleWeaponViewTest, FocusCatchUpPaysTheTimeAwayUpToTenMinutes) {
@@ -234,6 +273,26 @@ TEST_F(IdleWeaponViewTest, GiftGunsDropOneASecondAndWaitForFreeSlots) {
     Seconds(1.0f);
     EXPECT_EQ(Tile(0).Weapon_Id(), 1);
     EXPECT_EQ(Player().GiftBoxNum(), 3);
+}
+
+TEST_F(IdleWeaponViewTest, WheelDotShowsOnceTheVideoCanBeWatchedAgainHoweverFarTheStoredTime) {
+    struct Case {
+        engine::DateTime lastVideo;
+        bool shown;
+    };
+    const engine::DateTime now = engine::WallClock::Main().Now();
+    const Case cases[] = {
+        {now.AddSeconds(-10), false},
+        {now.AddSeconds(-1000), true},
+        {engine::DateTime::FromCivil(1, 1, 1), true},
+        {engine::DateTime::FromCivil(9999, 1, 1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastVideo.ToString());
+        Player().SetLastZhuanPanVideoTime(c.lastVideo);
+        Seconds(1.1f);
+        EXPECT_EQ(Part("ZhuanRed").ActiveSelf(), c.shown);
+    }
 }
 
 struct FeatureButton {

@@ -69,11 +69,21 @@ TEST_F(PermanentViewTest, ShowsGoldInTheShortFormAndCountsBetweenForms) {
     struct Case {
         int amount;
         const char* shortForm;
-        const char* unit;
     };
-    for (const Case& c : {Case{2'500'000, "2.5m", "m"}, Case{999'000, "999.0k", "k"}}) {
+    // The amount a short form stands for, and half of its last digit: what rounding may hide.
+    struct Shown {
+        double amount;
+        double rounding;
+    };
+    const auto read = [](const std::string& text) {
+        const std::string unit = ExtendTool::GetUnit(text);
+        const double scale = unit == "m" ? 1e6 : unit == "k" ? 1e3 : 1.0;
+        return Shown{ExtendTool::FormatUnitToFolat(text) * scale, unit.empty() ? 0.5 : 0.05 * scale};
+    };
+    for (const Case& c : {Case{2'500'000, "2.5m"}, Case{999'000, "999.0k"}}) {
         SCOPED_TRACE(c.shortForm);
-        const float from = ExtendTool::FormatUnitToFolat(gold.String());
+        const std::string fromText = gold.String();
+        const double from = PlayerModel::Instance().Gold().ToFloat();
         PlayerModel::Instance().SetGold(c.amount);
         GoldArgs args;
         args.GoldNum = c.amount;
@@ -92,13 +102,14 @@ TEST_F(PermanentViewTest, ShowsGoldInTheShortFormAndCountsBetweenForms) {
         // The board's once-a-second tick may start another pop near the end; let it settle.
         for (int frame = 0; frame < 60 && gold.GetNode().LocalScale().x != 1.0f; ++frame) Frames(1);
         EXPECT_FLOAT_EQ(gold.GetNode().LocalScale().x, 1.0f);
-        const float to = ExtendTool::FormatUnitToFolat(c.shortForm);
+        const double to = c.amount;
         int between = 0;
         for (const std::string& text : shown) {
-            EXPECT_EQ(ExtendTool::GetUnit(text), c.unit) << text;
-            const float value = ExtendTool::FormatUnitToFolat(text);
-            EXPECT_TRUE(value >= std::min(from, to) && value <= std::max(from, to)) << text;
-            if (value != from && value != to) ++between;
+            const Shown value = read(text);
+            EXPECT_TRUE(value.amount >= std::min(from, to) - value.rounding &&
+                        value.amount <= std::max(from, to) + value.rounding)
+                << text << ": an amount between the two totals";
+            if (text != fromText && text != c.shortForm) ++between;
         }
         EXPECT_GE(between, 3) << "the counter runs through the values in between";
     }
