@@ -26,14 +26,14 @@ public:
     int GetAdd_Diamond(const std::string& key) const { return GetInt(key, "Add_Diamond"); }
     // Milliseconds between two payouts of the gun on the merge board.
     int GetInterval(const std::string& key) const { return GetInt(key, "Interval"); }
-    std::string GetSellGold(const std::string& key) const { return GetQuoted(key, "SellGold"); }
+    std::string GetSellGold(const std::string& key) const { return GetQuotedDecimal(key, "SellGold"); }
     std::string GetOutPut_Gold(const std::string& key) const {
-        return GetQuoted(key, "OutPut_Gold");
+        return GetQuotedDecimal(key, "OutPut_Gold");
     }
     std::string GetOutput_Gold_Second(const std::string& key) const {
-        return GetQuoted(key, "Output_Gold_Second");
+        return GetQuotedDecimal(key, "Output_Gold_Second");
     }
-    std::string GetPrice_Gold(const std::string& key) const { return GetQuoted(key, "Price_Gold"); }
+    std::string GetPrice_Gold(const std::string& key) const { return GetQuotedDecimal(key, "Price_Gold"); }
     int GetShowDamage(const std::string& key) const { return GetInt(key, "ShowDamage"); }
 };
 
