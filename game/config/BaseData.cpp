@@ -72,6 +72,15 @@ void BaseData::InitData(const std::string& fileName) {
     if (const std::optional<std::string> error = Load(GetDataFilePath(fileName))) {
         engine::ContentError::Fail(*error);
     }
+    // Every shipped table has rows; its users index the first one without asking.
+    if (m_num == 0) engine::ContentError::Fail(m_file + ": the table has no records");
+}
+
+std::vector<std::string> BaseData::RecordIds() const {
+    std::vector<std::string> ids;
+    ids.reserve(m_dictData.size());
+    for (const auto& [id, columns] : m_dictData) ids.push_back(id);
+    return ids;
 }
 
 std::string BaseData::GetDataFilePath(const std::string& fileName) {

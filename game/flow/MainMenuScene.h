@@ -19,7 +19,7 @@ public:
     static constexpr const char* kIdleWeaponView = "IdleWeaponView";
     static constexpr const char* kMusic = "BGM_01";
     static constexpr const char* kFreshSaveToast =
-        "Your saved game could not be read. A fresh game was started; the old save was kept.";
+        "Save unreadable: a fresh game started, the old one is kept.";
 
     void Start() override;
 

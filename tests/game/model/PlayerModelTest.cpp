@@ -449,6 +449,8 @@ TEST_F(PlayerModelTest, StoredAmountsOutsideTheirRangeReadAsTheDefaultAndAreKept
     const auto stamina = [](const PlayerModel& model) { return std::to_string(model.Stamina()); };
     const auto exp = [](const PlayerModel& model) { return std::to_string(model.iPlayerExp()); };
     const auto level = [](const PlayerModel& model) { return std::to_string(model.iPlayerLv()); };
+    const auto box = [](const PlayerModel& model) { return std::to_string(model.Safebox().Diamond()); };
+    const auto boxState = [](const PlayerModel& model) { return std::to_string(model.Safebox().SafeBoxTYPE()); };
     const std::vector<Case> cases = {
         {"m_Gold", true, "-500", gold, "1000"},
         {"m_Gold", true, "5x", gold, "1000"},
@@ -462,6 +464,9 @@ TEST_F(PlayerModelTest, StoredAmountsOutsideTheirRangeReadAsTheDefaultAndAreKept
         {"K_PLAYER_EXP", false, "-8", exp, "0"},
         {"K_PLAYER_LV", false, "-1", level, "0"},
         {"K_PLAYER_LV", false, "2147483647", level, "0"},
+        {"m_Diamond_Safebox", false, "600", box, "150"},
+        {"m_Diamond_Safebox", false, "-25", box, "150"},
+        {"m_SafeBoxTYPE", false, "6", boxState, "0"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(test.key) + " " + test.stored);
@@ -522,7 +527,7 @@ TEST_F(PlayerModelTest, SafeboxDepositsFillItToTheCap) {
     };
     const std::vector<Case> cases = {
         {150, 2, 175, 2, false}, {300, 2, 325, 2, false}, {325, 2, 350, 3, false}, {525, 3, 550, 3, false},
-        {550, 3, 575, 4, true},  {560, 3, 575, 4, true},  {575, 4, 575, 4, false}, {600, 4, 600, 4, false},
+        {550, 3, 575, 4, true},  {560, 3, 575, 4, true},  {575, 4, 575, 4, false},
     };
     const DateTime earlier = kNow.AddSeconds(-3600);
     for (const Case& test : cases) {
