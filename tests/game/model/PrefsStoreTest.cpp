@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <climits>
 #include <functional>
@@ -238,6 +239,26 @@ TEST_F(PrefsStoreTest, RestoringHoldsBackOnlyWritesOfValuesReadAsTheirDefault) {
     PrefsStore::SetDecimal("m_Gold", Decimal(1200));
     EXPECT_EQ(m_Store.GetString("m_Gold"), "1200");
     EXPECT_EQ(m_Store.GetString("m_Gold.bad"), "5x");
+}
+
+TEST_F(PrefsStoreTest, ARowTheStoreCouldNotReadIsHeldBackToo) {
+    m_Store.SetInt("m_Diamond", 4);
+    m_Store.Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(SaveFile().c_str(), &db), SQLITE_OK);
+    // Gold written as a number into a text row.
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO kv VALUES('m_Gold', 3, 5000)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_TRUE(m_Store.Open(SaveFile()));
+    {
+        const PrefsStore::RestoreScope restoring;
+        PrefsStore::SetDecimal("m_Gold", PrefsStore::GetDecimal("m_Gold", Decimal(1000)));
+        PrefsStore::SetInt("m_Diamond", PrefsStore::GetInt("m_Diamond", 0));
+    }
+    PrefsStore::Flush();
+    EXPECT_FALSE(m_Store.HasKey("m_Gold")) << "the default was written over the stored row";
+    EXPECT_EQ(m_Store.GetString("m_Gold.bad"), "5000");
+    EXPECT_EQ(m_Store.GetInt("m_Diamond"), 4);
 }
 
 TEST_F(PrefsStoreTest, PerDayKeyOfAnEarlierDayStays) {
