@@ -168,7 +168,8 @@ public:
         // Built and walked recursively here and wherever an instance is made: a bound keeps a
         // malformed file from overflowing the stack.
         if (depth > TemplateParser::kMaxDepth)
-            return Fail(pointer, "objects nested deeper than " + std::to_string(TemplateParser::kMaxDepth) + " levels");
+            return Fail(pointer, "objects nested deeper than " + std::to_string(TemplateParser::kMaxDepth) +
+                                     " levels");
         const int index = static_cast<int>(m_Objects.size());
         m_Objects.emplace_back();
         m_Objects.back().m_Parent = parent;

@@ -105,7 +105,8 @@ std::optional<std::string> BaseData::Load(const std::filesystem::path& file) {
     Columns* current = nullptr;
     int lineNumber = 0;
     // A file saved by a Windows editor starts with a byte-order mark.
-    const std::size_t bodyStart = std::string_view(*text).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    const std::size_t bodyStart =
+        std::string_view(*text).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     for (std::size_t start = bodyStart; start <= text->size();) {
         ++lineNumber;
         std::size_t end = text->find('\n', start);
@@ -147,8 +148,9 @@ std::optional<std::string> BaseData::Load(const std::filesystem::path& file) {
 
     // Every record lists the columns of the first one, so a getter never meets a hole. A record
     // without columns is only a header: it counts, and any getter asking it fails.
-    const auto firstWithColumns = std::find_if(headers.begin(), headers.end(),
-                                               [&records](const Header& header) { return !records.at(header.id).empty(); });
+    const auto firstWithColumns =
+        std::find_if(headers.begin(), headers.end(),
+                     [&records](const Header& header) { return !records.at(header.id).empty(); });
     if (firstWithColumns != headers.end()) {
         const Header& first = *firstWithColumns;
         const Columns& reference = records.at(first.id);
@@ -235,7 +237,8 @@ std::string BaseData::GetString(const std::string& key, const std::string& colum
     return OrFail(ReadString(key, column));
 }
 
-engine::LoadResult<std::string> BaseData::ReadQuoted(const std::string& key, const std::string& column) const {
+engine::LoadResult<std::string> BaseData::ReadQuoted(const std::string& key,
+                                                     const std::string& column) const {
     engine::LoadResult<std::string> text = Find(key, column);
     if (!text) return text;
     const std::string& value = text.Value();

@@ -40,7 +40,8 @@ public:
     // A text column written between quotes, without them; a value that lacks them fails.
     engine::LoadResult<std::string> ReadQuoted(const std::string& key, const std::string& column) const;
     // A quoted column holding a plain decimal number ("12.5"), as its text.
-    engine::LoadResult<std::string> ReadQuotedDecimal(const std::string& key, const std::string& column) const;
+    engine::LoadResult<std::string> ReadQuotedDecimal(const std::string& key,
+                                                      const std::string& column) const;
 
 protected:
     // As Read*, but a missing record or column or a value that does not convert stops start-up.

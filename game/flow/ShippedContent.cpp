@@ -45,7 +45,8 @@ void CheckTables() {
 std::vector<std::string> TemplatesIn(const std::string& folder) {
     std::vector<std::string> paths;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(engine::AssetPaths::ResourcesDir() / folder, error)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(engine::AssetPaths::ResourcesDir() / folder, error)) {
         if (entry.path().extension() == ".json") paths.push_back(folder + "/" + entry.path().stem().string());
     }
     std::sort(paths.begin(), paths.end());

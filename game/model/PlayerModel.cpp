@@ -330,7 +330,8 @@ const LevelExpClass& PlayerModel::ProgressRow() const {
 }
 
 void PlayerModel::AddProgress(int amount) {
-    SetiPlayerExp(static_cast<int>(std::min<std::int64_t>(std::int64_t{m_iPlayerExp} + amount, MaxPlayerExp())));
+    SetiPlayerExp(
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{m_iPlayerExp} + amount, MaxPlayerExp())));
     const LevelExpClass& row = ProgressRow();
     if (m_iPlayerExp < row.upgrade_exp) return;
     SetiPlayerLv(m_iPlayerLv + 1);

@@ -42,7 +42,8 @@ bool IsDecimalText(std::string_view text) {
     if (text.starts_with('-')) text.remove_prefix(1);
     const std::size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
     const auto digits = [](std::string_view part) {
         return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
@@ -172,8 +173,8 @@ void PrefsStore::SetDecimal(std::string_view key, const Decimal& value) {
 }
 
 Decimal PrefsStore::GetDecimal(std::string_view key, const Decimal& defa, const Decimal& lowest) {
-    const std::string what =
-        lowest == Decimal::MinValue() ? std::string("a decimal") : "a decimal of at least " + lowest.ToString();
+    const std::string what = lowest == Decimal::MinValue() ? std::string("a decimal")
+                                                           : "a decimal of at least " + lowest.ToString();
     return ReadStored<Decimal>(
         Store(), key, defa, what,
         [&lowest](const engine::KeyValueStore::Entry& entry) -> std::optional<Decimal> {
@@ -210,8 +211,8 @@ void PrefsStore::SetIntList(std::string_view key, const std::vector<int>& values
     SetString(key, std::move(text));
 }
 
-std::vector<int> PrefsStore::GetIntList(std::string_view key, const std::vector<int>& defaultValue, IntRange valid,
-                                        std::optional<int> badEntry) {
+std::vector<int> PrefsStore::GetIntList(std::string_view key, const std::vector<int>& defaultValue,
+                                        IntRange valid, std::optional<int> badEntry) {
     engine::KeyValueStore& store = Store();
     const std::optional<engine::KeyValueStore::Entry> entry = store.Lookup(key);
     if (!entry) {

@@ -337,10 +337,8 @@ TEST_F(KeyValueStoreTest, RowsThatDoNotHoldTheirKindCostOnlyTheirOwnKey) {
         const char* keptText;
     };
     const Case cases[] = {
-        {"('gold', 1, 'lots')", "lots"},
-        {"('gold', 1, 4294967296)", "4294967296"},
-        {"('gold', 7, 1)", "1"},
-        {"('gold', 3, 5000)", "5000"},
+        {"('gold', 1, 'lots')", "lots"}, {"('gold', 1, 4294967296)", "4294967296"},
+        {"('gold', 7, 1)", "1"},         {"('gold', 3, 5000)", "5000"},
         {"('gold', 'int', 5)", "5"},
     };
     for (const Case& c : cases) {

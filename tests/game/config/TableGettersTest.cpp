@@ -77,31 +77,31 @@ void ExpectEachGetterReadsItsOwnColumn(const std::string& fileName, const Column
             EXPECT_EQ((data.*columns.texts[i].second)(key), text(record, i)) << columns.texts[i].first;
         }
         for (std::size_t i = 0; i < columns.decimals.size(); ++i) {
-            EXPECT_EQ((data.*columns.decimals[i].second)(key), floatText(record, i)) << columns.decimals[i].first;
+            EXPECT_EQ((data.*columns.decimals[i].second)(key), floatText(record, i))
+                << columns.decimals[i].first;
         }
     }
 }
 
 TEST(WeaponDataTest, EachGetterReadsItsOwnColumn) {
     using T = WeaponData;
-    ExpectEachGetterReadsItsOwnColumn<T>("WeaponData.txt",
-                                         {.ints = {{"WeaponLevel", &T::GetWeaponLevel},
-                                                   {"Type", &T::GetType},
-                                                   {"Damage", &T::GetDamage},
-                                                   {"MagazineSize", &T::GetMagazineSize},
-                                                   {"FiringRate", &T::GetFiringRate},
-                                                   {"Accuracy", &T::GetAccuracy},
-                                                   {"Price_Diamond", &T::GetPrice_Diamond},
-                                                   {"Add_Diamond", &T::GetAdd_Diamond},
-                                                   {"Interval", &T::GetInterval},
-                                                   {"ShowDamage", &T::GetShowDamage}},
-                                          .texts = {{"GunID", &T::GetGunID},
-                                                    {"WeaponName", &T::GetWeaponName},
-                                                    {"GunModel", &T::GetGunModel}},
-                                          .decimals = {{"SellGold", &T::GetSellGold},
-                                                    {"OutPut_Gold", &T::GetOutPut_Gold},
-                                                    {"Output_Gold_Second", &T::GetOutput_Gold_Second},
-                                                    {"Price_Gold", &T::GetPrice_Gold}}});
+    ExpectEachGetterReadsItsOwnColumn<T>(
+        "WeaponData.txt",
+        {.ints = {{"WeaponLevel", &T::GetWeaponLevel},
+                  {"Type", &T::GetType},
+                  {"Damage", &T::GetDamage},
+                  {"MagazineSize", &T::GetMagazineSize},
+                  {"FiringRate", &T::GetFiringRate},
+                  {"Accuracy", &T::GetAccuracy},
+                  {"Price_Diamond", &T::GetPrice_Diamond},
+                  {"Add_Diamond", &T::GetAdd_Diamond},
+                  {"Interval", &T::GetInterval},
+                  {"ShowDamage", &T::GetShowDamage}},
+         .texts = {{"GunID", &T::GetGunID}, {"WeaponName", &T::GetWeaponName}, {"GunModel", &T::GetGunModel}},
+         .decimals = {{"SellGold", &T::GetSellGold},
+                      {"OutPut_Gold", &T::GetOutPut_Gold},
+                      {"Output_Gold_Second", &T::GetOutput_Gold_Second},
+                      {"Price_Gold", &T::GetPrice_Gold}}});
 }
 
 // Exposes the quoted-text getters every table with text columns uses.

@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include <variant>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/GameSession.h"
@@ -92,8 +92,7 @@ TEST_F(ShippedContentTest, BrokenDataStopsTheBootWithItsFileAndPlace) {
         {"an unquoted price",
          [&] { ReplaceFirst(Table("WeaponData.txt"), "Price_Gold=\"100\"", "Price_Gold=100"); },
          "WeaponData\\.txt:17: record '1', column 'Price_Gold': '100' is not a text between quotes"},
-        {"a bad number in a battle table",
-         [&] { ReplaceFirst(Table("GunData.txt"), "Damage=", "Damage=x"); },
+        {"a bad number in a battle table", [&] { ReplaceFirst(Table("GunData.txt"), "Damage=", "Damage=x"); },
          "GunData\\.txt:[0-9]+: record '[0-9]+', column 'Damage'"},
         {"a home view that does not parse",
          [&] { ReplaceFirst(Resource("UI/IdleWeaponView"), "\"name\"", "\"name\" 5,"); },
@@ -145,7 +144,8 @@ protected:
         const std::size_t slash = text.find('/');
         if (slash == std::string::npos || !m_Folders.contains(text.substr(0, slash))) return;
         ++m_Checked;
-        EXPECT_TRUE(m_Files.contains(text)) << where << " names " << text << ", which is not under Resources/";
+        EXPECT_TRUE(m_Files.contains(text))
+            << where << " names " << text << ", which is not under Resources/";
     }
 
     void CheckAll(const engine::Template& content) {
@@ -181,7 +181,8 @@ TEST_F(ShippedPathsTest, EveryTemplateAndSceneNamesOnlyFilesThatExist) {
         // Sound recipes are JSON too, but no templates.
         if (path.starts_with("Audio/") || !fs::exists(engine::Resources::TemplateFile(path))) continue;
         SCOPED_TRACE(path);
-        const engine::LoadResult<engine::Resources::TemplatePtr> loaded = engine::Resources::LoadTemplate(path);
+        const engine::LoadResult<engine::Resources::TemplatePtr> loaded =
+            engine::Resources::LoadTemplate(path);
         ASSERT_TRUE(loaded.Ok()) << loaded.Error();
         CheckAll(*loaded.Value());
         ++templates;

@@ -431,7 +431,8 @@ TEST_F(PlayerModelTest, StoredGiftBoxesTheModelCannotUseAreRepairedAndKept) {
         EXPECT_EQ(model.GiftBoxNum(), static_cast<int>(test.expected.size()));
         EXPECT_EQ(engine::Log::Contains("m_GiftBoxNum"), test.malformed);
         // A repaired value is not written back: the save keeps what it held until the game changes it.
-        EXPECT_EQ(m_Store.GetInt("m_GiftBoxNum"), test.malformed ? test.count : static_cast<int>(test.expected.size()));
+        EXPECT_EQ(m_Store.GetInt("m_GiftBoxNum"),
+                  test.malformed ? test.count : static_cast<int>(test.expected.size()));
         EXPECT_EQ(m_Store.HasKey("m_GiftBoxNum.bad"), test.malformed);
     }
 }
@@ -450,22 +451,17 @@ TEST_F(PlayerModelTest, StoredAmountsOutsideTheirRangeReadAsTheDefaultAndAreKept
     const auto exp = [](const PlayerModel& model) { return std::to_string(model.iPlayerExp()); };
     const auto level = [](const PlayerModel& model) { return std::to_string(model.iPlayerLv()); };
     const auto box = [](const PlayerModel& model) { return std::to_string(model.Safebox().Diamond()); };
-    const auto boxState = [](const PlayerModel& model) { return std::to_string(model.Safebox().SafeBoxTYPE()); };
+    const auto boxState = [](const PlayerModel& model) {
+        return std::to_string(model.Safebox().SafeBoxTYPE());
+    };
     const std::vector<Case> cases = {
-        {"m_Gold", true, "-500", gold, "1000"},
-        {"m_Gold", true, "5x", gold, "1000"},
-        {"m_Gold", true, "1,5", gold, "1000"},
-        {"m_Gold", false, "5000", gold, "1000"},
-        {"m_Diamond", false, "-1", diamonds, "0"},
-        {"m_Diamond", true, "50", diamonds, "0"},
-        {"m_Stamina", false, "-20", stamina, "100"},
-        {"m_Stamina", false, "2147483647", stamina, "100"},
-        {"K_PLAYER_EXP", false, "2147483647", exp, "0"},
-        {"K_PLAYER_EXP", false, "-8", exp, "0"},
-        {"K_PLAYER_LV", false, "-1", level, "0"},
-        {"K_PLAYER_LV", false, "2147483647", level, "0"},
-        {"m_Diamond_Safebox", false, "600", box, "150"},
-        {"m_Diamond_Safebox", false, "-25", box, "150"},
+        {"m_Gold", true, "-500", gold, "1000"},          {"m_Gold", true, "5x", gold, "1000"},
+        {"m_Gold", true, "1,5", gold, "1000"},           {"m_Gold", false, "5000", gold, "1000"},
+        {"m_Diamond", false, "-1", diamonds, "0"},       {"m_Diamond", true, "50", diamonds, "0"},
+        {"m_Stamina", false, "-20", stamina, "100"},     {"m_Stamina", false, "2147483647", stamina, "100"},
+        {"K_PLAYER_EXP", false, "2147483647", exp, "0"}, {"K_PLAYER_EXP", false, "-8", exp, "0"},
+        {"K_PLAYER_LV", false, "-1", level, "0"},        {"K_PLAYER_LV", false, "2147483647", level, "0"},
+        {"m_Diamond_Safebox", false, "600", box, "150"}, {"m_Diamond_Safebox", false, "-25", box, "150"},
         {"m_SafeBoxTYPE", false, "6", boxState, "0"},
     };
     for (const Case& test : cases) {

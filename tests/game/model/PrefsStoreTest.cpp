@@ -124,12 +124,8 @@ TEST_F(PrefsStoreTest, MalformedStoredValueIsLoggedAndReadAsTheDefault) {
         const std::function<bool(const std::string&)>* readsDefault;
     };
     const std::vector<Case> cases = {
-        {"12a", &decimalDefault},
-        {"1,000.5", &decimalDefault},
-        {"", &decimalDefault},
-        {"1e5", &decimalDefault},
-        {"2024-13-01 00:00:00", &dateDefault},
-        {"2024-05-03", &dateDefault},
+        {"12a", &decimalDefault},    {"1,000.5", &decimalDefault},          {"", &decimalDefault},
+        {"1e5", &decimalDefault},    {"2024-13-01 00:00:00", &dateDefault}, {"2024-05-03", &dateDefault},
         {"yesterday", &dateDefault},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -155,14 +151,10 @@ TEST_F(PrefsStoreTest, ListsKeepEveryEntryThatParses) {
         bool malformed;
     };
     const std::vector<Case> cases = {
-        {"1,2,3", {1, 2, 3}, {1, 2, 3}, false},
-        {"", {}, {}, false},
-        {"1, 2 ", {1, 2}, {1, 2}, false},
-        {"5,5,7,x,0", {5, 5, 7, 0}, {5, 5, 7, 0, 0}, true},
-        {"1,,2", {1, 2}, {1, 0, 2}, true},
-        {"1,", {1}, {1, 0}, true},
-        {"99999999999,4", {4}, {0, 4}, true},
-        {"3,41,-1,40", {3, 40}, {3, 0, 0, 40}, true},
+        {"1,2,3", {1, 2, 3}, {1, 2, 3}, false}, {"", {}, {}, false},
+        {"1, 2 ", {1, 2}, {1, 2}, false},       {"5,5,7,x,0", {5, 5, 7, 0}, {5, 5, 7, 0, 0}, true},
+        {"1,,2", {1, 2}, {1, 0, 2}, true},      {"1,", {1}, {1, 0}, true},
+        {"99999999999,4", {4}, {0, 4}, true},   {"3,41,-1,40", {3, 40}, {3, 0, 0, 40}, true},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE("'" + cases[i].text + "'");
@@ -247,7 +239,8 @@ TEST_F(PrefsStoreTest, ARowTheStoreCouldNotReadIsHeldBackToo) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(SaveFile().c_str(), &db), SQLITE_OK);
     // Gold written as a number into a text row.
-    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO kv VALUES('m_Gold', 3, 5000)", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO kv VALUES('m_Gold', 3, 5000)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(db);
     ASSERT_TRUE(m_Store.Open(SaveFile()));
     {

@@ -309,25 +309,38 @@ TEST_F(WeaponModelTest, StoredStateTheModelCannotUseIsRepairedButKept) {
         const char* name;
         const char* key;
         std::string stored;
-        Ids slots;              // the board the model plays with
-        int battleGun = 1;      // the battle gun and the gun on sale
+        Ids slots;          // the board the model plays with
+        int battleGun = 1;  // the battle gun and the gun on sale
         int index = 0;
         std::string buyGold = "100";
     };
     const std::vector<Case> cases = {
         {"too few slots", "m_IdleWeaponIDs", "1,2,3", {1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"too many slots", "m_IdleWeaponIDs", "1,2,3,4,5,6,7,8,9,10,11,12,13", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-        {"a bad slot is empty, the other guns stay", "m_IdleWeaponIDs", "5,5,7,x,0,0,0,0,0,0,0,0",
+        {"too many slots",
+         "m_IdleWeaponIDs",
+         "1,2,3,4,5,6,7,8,9,10,11,12,13",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"a bad slot is empty, the other guns stay",
+         "m_IdleWeaponIDs",
+         "5,5,7,x,0,0,0,0,0,0,0,0",
          {5, 5, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"guns outside the table are empty slots", "m_IdleWeaponIDs",
-         "1," + past + ",-1,99,2147483647,0,0,0,0,0,0,0", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"guns outside the table are empty slots",
+         "m_IdleWeaponIDs",
+         "1," + past + ",-1,99,2147483647,0,0,0,0,0,0,0",
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"slots that are no list", "m_IdleWeaponIDs", "a,b", empty},
         {"battle gun 0", "m_CurrentWeaponID", "0", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"battle gun past the table", "m_CurrentWeaponID", "99", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"gun on sale past the table", "m_CurrentIdleBuyWeaponID", past, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"gun on sale past the table",
+         "m_CurrentIdleBuyWeaponID",
+         past,
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"negative index", "m_Index", "-1", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"index past the cycle", "m_Index", "2147483647", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"purchases beyond any price", "m_BuyTime_WeaponModel", "2147483647", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"purchases beyond any price",
+         "m_BuyTime_WeaponModel",
+         "2147483647",
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"negative purchases", "m_BuyTime_WeaponModel", "-3", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"a price that pays the player", "m_BuyGold", "-1000", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"a price that is no number", "m_BuyGold", "12a", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
