@@ -155,7 +155,13 @@ void PrefsStore::SetString(std::string_view key, std::string value) {
 }
 
 std::string PrefsStore::GetString(std::string_view key, const std::string& defaultValue) {
-    return Store().GetString(key, defaultValue);
+    engine::KeyValueStore& store = Store();
+    const std::optional<engine::KeyValueStore::Entry> entry = store.Lookup(key);
+    if (entry && entry->kind != Kind::String) {
+        ReportMalformed(key, entry->value, "a text");
+        return defaultValue;
+    }
+    return store.GetString(key, defaultValue);
 }
 
 void PrefsStore::SetBool(std::string_view key, bool value) {

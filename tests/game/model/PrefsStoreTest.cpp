@@ -207,10 +207,13 @@ TEST_F(PrefsStoreTest, NumbersAreTrimmedSaturatedAndCheckedAgainstTheirRange) {
         EXPECT_EQ(PrefsStore::GetInt("m_Index", 7, slots), c.read);
         EXPECT_EQ(m_Store.HasKey("m_Index.bad"), c.read != c.stored);
     }
-    // An integer key holding text is as unreadable.
+    // A key holding another kind than its reader's is as unreadable.
     m_Store.SetString("m_Diamond", "12");
     EXPECT_EQ(PrefsStore::GetInt("m_Diamond", 3), 3);
     EXPECT_EQ(m_Store.GetString("m_Diamond.bad"), "12");
+    m_Store.SetInt("TaskModel_taskIds", 345);
+    EXPECT_EQ(PrefsStore::GetString("TaskModel_taskIds", "0,1,2"), "0,1,2");
+    EXPECT_EQ(m_Store.GetString("TaskModel_taskIds.bad"), "345");
 }
 
 TEST_F(PrefsStoreTest, RestoringHoldsBackOnlyWritesOfValuesReadAsTheirDefault) {
