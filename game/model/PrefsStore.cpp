@@ -99,8 +99,9 @@ namespace {
 
 // The key's value parsed by parse; the default when the key is absent or its value is malformed.
 // A row the store itself could not read counts as malformed too (the store has logged and kept it).
-template <typename T, typename Parse>
-T ReadStored(engine::KeyValueStore& store, std::string_view key, const T& defaultValue, std::string_view what,
+// describe() says what the value should have been; it is only asked when the value is not.
+template <typename T, typename Parse, typename Describe>
+T ReadStored(engine::KeyValueStore& store, std::string_view key, const T& defaultValue, Describe describe,
              Parse parse, void (*report)(std::string_view, const std::string&, std::string_view),
              void (*hold)(std::string_view)) {
     const std::optional<engine::KeyValueStore::Entry> entry = store.Lookup(key);
@@ -109,7 +110,7 @@ T ReadStored(engine::KeyValueStore& store, std::string_view key, const T& defaul
         return defaultValue;
     }
     if (std::optional<T> value = parse(*entry)) return std::move(*value);
-    report(key, entry->value, what);
+    report(key, entry->value, describe());
     return defaultValue;
 }
 
@@ -122,9 +123,11 @@ void PrefsStore::SetInt(std::string_view key, int value) {
 }
 
 int PrefsStore::GetInt(std::string_view key, int defaultValue, IntRange valid) {
-    const std::string what = valid.min == INT_MIN && valid.max == INT_MAX
-                                 ? std::string("an integer")
-                                 : fmt::format("an integer from {} to {}", valid.min, valid.max);
+    const auto what = [&valid] {
+        return valid.min == INT_MIN && valid.max == INT_MAX
+                   ? std::string("an integer")
+                   : fmt::format("an integer from {} to {}", valid.min, valid.max);
+    };
     return ReadStored<int>(
         Store(), key, defaultValue, what,
         [&valid](const engine::KeyValueStore::Entry& entry) -> std::optional<int> {
@@ -179,8 +182,10 @@ void PrefsStore::SetDecimal(std::string_view key, const Decimal& value) {
 }
 
 Decimal PrefsStore::GetDecimal(std::string_view key, const Decimal& defa, const Decimal& lowest) {
-    const std::string what = lowest == Decimal::MinValue() ? std::string("a decimal")
-                                                           : "a decimal of at least " + lowest.ToString();
+    const auto what = [&lowest] {
+        return lowest == Decimal::MinValue() ? std::string("a decimal")
+                                             : "a decimal of at least " + lowest.ToString();
+    };
     return ReadStored<Decimal>(
         Store(), key, defa, what,
         [&lowest](const engine::KeyValueStore::Entry& entry) -> std::optional<Decimal> {
@@ -198,7 +203,7 @@ void PrefsStore::SetDateTime(std::string_view key, const engine::DateTime& dt) {
 
 engine::DateTime PrefsStore::GetDateTime(std::string_view key, const engine::DateTime& defaultValue) {
     return ReadStored<engine::DateTime>(
-        Store(), key, defaultValue, "a date and time",
+        Store(), key, defaultValue, [] { return std::string("a date and time"); },
         [](const engine::KeyValueStore::Entry& entry) -> std::optional<engine::DateTime> {
             engine::DateTime value;
             if (entry.kind != Kind::String || !engine::DateTime::TryParse(Trim(entry.value), value))
