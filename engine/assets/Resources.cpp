@@ -46,6 +46,12 @@ Resources::TemplatePtr Resources::RequireTemplate(std::string_view path) {
     return loaded.Value();
 }
 
+Resources::TemplatePtr Resources::OptionalTemplate(std::string_view path) {
+    std::error_code error;
+    if (!std::filesystem::exists(TemplateFile(path), error)) return nullptr;
+    return RequireTemplate(path);
+}
+
 void Resources::ClearCache() {
     TemplateCache().clear();
 }

@@ -21,6 +21,9 @@ public:
     // For shipped content the game cannot do without: a broken or missing file ends the
     // process through ContentError.
     static TemplatePtr RequireTemplate(std::string_view path);
+    // For content that may be absent: nullptr when there is no such file, while a file that is
+    // there but does not load is broken data and ends the process through ContentError.
+    static TemplatePtr OptionalTemplate(std::string_view path);
     static std::filesystem::path TemplateFile(std::string_view path);
     // Forgets everything loaded (tests, switching the asset folder).
     static void ClearCache();

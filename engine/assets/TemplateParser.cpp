@@ -163,8 +163,13 @@ public:
     ForestParser(std::string source, bool pathsFromScene)
         : m_Source(std::move(source)), m_PathsFromScene(pathsFromScene) {}
 
-    bool AddTree(const Json& node, const std::string& pointer, int parent) {
+    bool AddTree(const Json& node, const std::string& pointer, int parent, int depth = 1) {
         if (!node.is_object()) return Fail(pointer, "expected an object, found " + Found(node));
+        // Built and walked recursively here and wherever an instance is made: a bound keeps a
+        // malformed file from overflowing the stack.
+        if (depth > TemplateParser::kMaxDepth)
+            return Fail(pointer, "objects nested deeper than " + std::to_string(TemplateParser::kMaxDepth) +
+                                     " levels");
         const int index = static_cast<int>(m_Objects.size());
         m_Objects.emplace_back();
         m_Objects.back().m_Parent = parent;
@@ -180,7 +185,7 @@ public:
             if (key == "children") {
                 if (!value.is_array()) return Fail(at, "expected an array of objects, found " + Found(value));
                 for (std::size_t i = 0; i < value.size(); ++i)
-                    if (!AddTree(value[i], PointerTo(at, i), index)) return false;
+                    if (!AddTree(value[i], PointerTo(at, i), index, depth + 1)) return false;
             } else if (key == "components") {
                 if (!AddComponents(index, value, at)) return false;
             } else if (!SetObjectProperty(m_Objects[static_cast<std::size_t>(index)], key, value, at)) {

@@ -13,6 +13,9 @@ namespace engine {
 // /children/2/components/0/m_Speed, or the line and column of a syntax error.
 class TemplateParser {
 public:
+    // Objects nest at most this deep (the root is level 1); deeper files are refused.
+    static constexpr int kMaxDepth = 64;
+
     static LoadResult<Template> ParseTemplate(std::string_view text, const std::string& source);
     // sceneName is the name the file is loaded by; the file's "name" must agree with it.
     static LoadResult<Template> ParseScene(std::string_view text, const std::string& source,

@@ -109,6 +109,7 @@ KeyValueStore::~KeyValueStore() {
 
 bool KeyValueStore::Open(const fs::path& file) {
     Close();
+    m_MovedAsideTo.reset();
     std::error_code error;
     // A folder that cannot be made shows up as a failure to open right below.
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
@@ -122,6 +123,7 @@ bool KeyValueStore::Open(const fs::path& file) {
 
     fs::path movedTo;
     if (!MoveAside(file, movedTo)) return false;
+    m_MovedAsideTo = movedTo;
     Log::Error("The save {} could not be read ({}); moved it to {} and started a fresh one", file.string(),
                failure->reason, movedTo.string());
     if (const std::optional<OpenFailure> again = OpenDatabase(file)) {
@@ -139,6 +141,8 @@ std::optional<KeyValueStore::OpenFailure> KeyValueStore::OpenDatabase(const fs::
         const int code = m_Db == nullptr ? SQLITE_NOMEM : sqlite3_errcode(m_Db) & 0xff;
         CloseDatabase();
         m_Values.clear();
+        m_UnreadableKeys.clear();
+        m_Queued.clear();
         return std::optional<OpenFailure>(
             OpenFailure{std::move(reason), code != SQLITE_BUSY && code != SQLITE_LOCKED});
     };
@@ -177,18 +181,29 @@ std::optional<KeyValueStore::OpenFailure> KeyValueStore::OpenDatabase(const fs::
 std::optional<std::string> KeyValueStore::LoadRows() {
     Statement select;
     if (!Prepare("SELECT key, kind, value FROM kv", select)) return sqlite3_errmsg(m_Db);
+    std::vector<Entry> badRows;
     int step;
     while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
-        if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT ||
-            sqlite3_column_type(select.get(), 1) != SQLITE_INTEGER) {
-            return std::string("a row without a text key and an integer kind");
-        }
         std::string key = ColumnText(select.get(), 0);
-        std::optional<Value> value = ReadValue(select.get(), sqlite3_column_int64(select.get(), 1));
-        if (!value) return "the row of key \"" + key + "\" does not hold a value of its kind";
+        std::optional<Value> value;
+        if (sqlite3_column_type(select.get(), 1) == SQLITE_INTEGER) {
+            value = ReadValue(select.get(), sqlite3_column_int64(select.get(), 1));
+        }
+        if (!value) {
+            badRows.push_back({std::move(key), Kind::String, ColumnText(select.get(), 2)});
+            continue;
+        }
         m_Values.emplace(std::move(key), std::move(*value));
     }
     if (step != SQLITE_DONE) return sqlite3_errmsg(m_Db);
+    // One bad row costs its own key, not the save: it reads as absent (its default), its text is
+    // kept beside it, and the row itself stays until the game writes that key again.
+    for (Entry& row : badRows) {
+        Log::Error("Save key {} holds \"{}\", which does not match its kind; reading its default", row.key,
+                   row.value);
+        Set(row.key + std::string(kBackupSuffix), std::move(row.value));
+        m_UnreadableKeys.insert(std::move(row.key));
+    }
     return std::nullopt;
 }
 
@@ -239,6 +254,7 @@ void KeyValueStore::Close() {
         CloseDatabase();
     }
     m_Values.clear();
+    m_UnreadableKeys.clear();
     m_Queued.clear();
     m_QueuedDeleteAll = false;
     m_CommitFailing = false;
@@ -251,6 +267,8 @@ void KeyValueStore::Abandon() {
 }
 
 void KeyValueStore::Set(std::string_view key, Value value) {
+    if (const auto unreadable = m_UnreadableKeys.find(key); unreadable != m_UnreadableKeys.end())
+        m_UnreadableKeys.erase(unreadable);
     auto it = m_Values.find(key);
     if (it == m_Values.end()) {
         it = m_Values.emplace(std::string(key), value).first;
@@ -288,6 +306,12 @@ std::string KeyValueStore::GetString(std::string_view key, const std::string& de
     return Get(key, defaultValue);
 }
 
+std::optional<KeyValueStore::Entry> KeyValueStore::Lookup(std::string_view key) const {
+    const auto it = m_Values.find(key);
+    if (it == m_Values.end()) return std::nullopt;
+    return Entry{it->first, KindOf(it->second), ValueText(it->second)};
+}
+
 bool KeyValueStore::HasKey(std::string_view key) const {
     return m_Values.find(key) != m_Values.end();
 }
@@ -302,6 +326,7 @@ void KeyValueStore::DeleteKey(std::string_view key) {
 
 void KeyValueStore::DeleteAll() {
     m_Values.clear();
+    m_UnreadableKeys.clear();
     m_Queued.clear();
     m_QueuedDeleteAll = true;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +25,9 @@ class KeyValueStore {
 public:
     enum class Kind : int { Int = 1, Float = 2, String = 3 };
 
+    // A stored value that could not be read is kept as text under its key plus this suffix.
+    static constexpr std::string_view kBackupSuffix = ".bad";
+
     struct Entry {
         std::string key;
         Kind kind;
@@ -38,7 +42,11 @@ public:
 
     // Opens or creates the file and loads it. A file that cannot be read is moved aside under a
     // time-stamped name and replaced by an empty store. False only if no store could be created.
+    // A row that does not hold a value of its kind is logged and reads as absent; its text is kept
+    // under the key plus kBackupSuffix.
     bool Open(const std::filesystem::path& file);
+    // Where the last Open moved an unreadable file, if it did.
+    const std::optional<std::filesystem::path>& MovedAsideTo() const { return m_MovedAsideTo; }
     bool IsOpen() const { return m_Db != nullptr; }
     // Commits, then closes.
     void Close();
@@ -53,6 +61,10 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, const std::string& defaultValue = "") const;
     bool HasKey(std::string_view key) const;
+    // The key's row could not be read at Open and the key has not been written since.
+    bool WasUnreadable(std::string_view key) const { return m_UnreadableKeys.contains(key); }
+    // The key's kind and value as text, whatever its kind.
+    std::optional<Entry> Lookup(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -99,6 +111,7 @@ private:
 
     sqlite3* m_Db = nullptr;
     std::filesystem::path m_File;
+    std::optional<std::filesystem::path> m_MovedAsideTo;
     Statement m_Begin;
     Statement m_Commit;
     Statement m_Rollback;
@@ -107,6 +120,7 @@ private:
     Statement m_DeleteAll;
 
     KeyMap<Value> m_Values;
+    std::set<std::string, std::less<>> m_UnreadableKeys;
     // The latest state of every key changed since the last commit; nullopt means deleted.
     KeyMap<std::optional<Value>> m_Queued;
     bool m_QueuedDeleteAll = false;

@@ -6,4 +6,13 @@ ActorData::ActorData(const std::string& fileName) {
     InitData(fileName);
 }
 
+void ActorData::Validate() const {
+    for (const std::string& key : RecordIds()) {
+        GetActorID(key);
+        GetActorModel(key);
+        GetGunID(key);
+        GetBomb(key);
+    }
+}
+
 }  // namespace armory

@@ -11,6 +11,9 @@ namespace armory {
 class ActorData : public BaseData {
 public:
     explicit ActorData(const std::string& fileName);
+    // Reads every column of every record, so a value that does not convert stops start-up now
+    // rather than when a getter first meets it.
+    void Validate() const;
 
     std::string GetActorID(const std::string& key) const { return GetQuoted(key, "ActorID"); }
     // 1 selects the second enemy template, anything else the first.

@@ -11,12 +11,20 @@
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/TextFile.h"
+#include "game/core/Decimal.h"
 
 namespace armory {
 
 namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view TrimEnd(std::string_view text) {
+    const std::size_t last = text.find_last_not_of(kWhiteSpace);
+    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
 
 std::string_view Trim(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kWhiteSpace);
@@ -64,6 +72,15 @@ void BaseData::InitData(const std::string& fileName) {
     if (const std::optional<std::string> error = Load(GetDataFilePath(fileName))) {
         engine::ContentError::Fail(*error);
     }
+    // Every shipped table has rows; its users index the first one without asking.
+    if (m_num == 0) engine::ContentError::Fail(m_file + ": the table has no records");
+}
+
+std::vector<std::string> BaseData::RecordIds() const {
+    std::vector<std::string> ids;
+    ids.reserve(m_dictData.size());
+    for (const auto& [id, columns] : m_dictData) ids.push_back(id);
+    return ids;
 }
 
 std::string BaseData::GetDataFilePath(const std::string& fileName) {
@@ -73,6 +90,7 @@ std::string BaseData::GetDataFilePath(const std::string& fileName) {
 std::optional<std::string> BaseData::Load(const std::filesystem::path& file) {
     m_num = 0;
     m_dictData.clear();
+    m_lines.clear();
     m_file = file.string();
     const std::optional<std::string> text = engine::ReadTextFile(file);
     if (!text) return m_file + ": cannot read the table file";
@@ -82,19 +100,24 @@ std::optional<std::string> BaseData::Load(const std::filesystem::path& file) {
     };
 
     std::map<std::string, Columns> records;
+    std::map<std::string, std::map<std::string, int>> lines;
     std::vector<Header> headers;  // in file order, for the column check below
     Columns* current = nullptr;
     int lineNumber = 0;
-    for (std::size_t start = 0; start <= text->size();) {
+    // A file saved by a Windows editor starts with a byte-order mark.
+    const std::size_t bodyStart =
+        std::string_view(*text).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    for (std::size_t start = bodyStart; start <= text->size();) {
         ++lineNumber;
         std::size_t end = text->find('\n', start);
         if (end == std::string::npos) end = text->size();
-        const std::string_view line(text->data() + start, end - start);
+        // Trailing blanks, and the '\r' of a CRLF file, are not part of the line.
+        const std::string_view line = TrimEnd(std::string_view(text->data() + start, end - start));
         start = end + 1;
         if (Trim(line).empty()) continue;
 
         if (line.front() == '[') {
-            // The last character is dropped whatever it is: lines end with a bare line feed.
+            // The closing character is dropped whatever it is.
             const std::string id(line.size() < 2 ? std::string_view()
                                                  : Trim(line.substr(1, line.size() - 2)));
             const auto [record, added] = records.try_emplace(id);
@@ -116,20 +139,26 @@ std::optional<std::string> BaseData::Load(const std::filesystem::path& file) {
         const std::string_view rest = line.substr(equals + 1);
         // Text after a second '=' is not part of the value.
         const std::string_view value = rest.substr(0, rest.find('='));
+        lines[headers.back().id][std::string(name)] = lineNumber;
         if (!current->try_emplace(std::string(name), value).second) {
             return fault(lineNumber,
                          "column " + Quoted(name) + " appears twice in record " + Quoted(headers.back().id));
         }
     }
 
-    // Every record lists the columns of the first one, so a getter never meets a hole.
-    if (!headers.empty()) {
-        const Header& first = headers.front();
+    // Every record lists the columns of the first one, so a getter never meets a hole. A record
+    // without columns is only a header: it counts, and any getter asking it fails.
+    const auto firstWithColumns =
+        std::find_if(headers.begin(), headers.end(),
+                     [&records](const Header& header) { return !records.at(header.id).empty(); });
+    if (firstWithColumns != headers.end()) {
+        const Header& first = *firstWithColumns;
         const Columns& reference = records.at(first.id);
         const std::string firstRecord =
             "record " + Quoted(first.id) + " (line " + std::to_string(first.line) + ")";
         for (const Header& header : headers) {
             const Columns& columns = records.at(header.id);
+            if (columns.empty()) continue;
             if (const std::string* missing = FirstMissing(reference, columns)) {
                 return fault(header.line, "record " + Quoted(header.id) + " lacks column " +
                                               Quoted(*missing) + " that " + firstRecord + " has");
@@ -142,11 +171,17 @@ std::optional<std::string> BaseData::Load(const std::filesystem::path& file) {
     }
 
     m_dictData = std::move(records);
+    m_lines = std::move(lines);
     m_num = static_cast<int>(headers.size());
     return std::nullopt;
 }
 
 std::string BaseData::Describe(const std::string& key, const std::string& column) const {
+    const auto record = m_lines.find(key);
+    if (record != m_lines.end())
+        if (const auto line = record->second.find(column); line != record->second.end())
+            return m_file + ":" + std::to_string(line->second) + ": record " + Quoted(key) + ", column " +
+                   Quoted(column);
     return m_file + ": record " + Quoted(key) + ", column " + Quoted(column);
 }
 
@@ -202,9 +237,37 @@ std::string BaseData::GetString(const std::string& key, const std::string& colum
     return OrFail(ReadString(key, column));
 }
 
+engine::LoadResult<std::string> BaseData::ReadQuoted(const std::string& key,
+                                                     const std::string& column) const {
+    engine::LoadResult<std::string> text = Find(key, column);
+    if (!text) return text;
+    const std::string& value = text.Value();
+    // Without its quotes a text would silently lose its first and last character.
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"') {
+        return engine::LoadResult<std::string>::Failure(Describe(key, column) + ": " + Quoted(value) +
+                                                        " is not a text between quotes");
+    }
+    return engine::LoadResult<std::string>::Success(value.substr(1, value.size() - 2));
+}
+
+engine::LoadResult<std::string> BaseData::ReadQuotedDecimal(const std::string& key,
+                                                            const std::string& column) const {
+    engine::LoadResult<std::string> text = ReadQuoted(key, column);
+    if (!text) return text;
+    Decimal value;
+    if (!Decimal::TryParse(text.Value(), value)) {
+        return engine::LoadResult<std::string>::Failure(Describe(key, column) + ": " + Quoted(text.Value()) +
+                                                        " is not a decimal number");
+    }
+    return text;
+}
+
 std::string BaseData::GetQuoted(const std::string& key, const std::string& column) const {
-    const std::string text = GetString(key, column);
-    return text.size() < 2 ? std::string() : text.substr(1, text.size() - 2);
+    return OrFail(ReadQuoted(key, column));
+}
+
+std::string BaseData::GetQuotedDecimal(const std::string& key, const std::string& column) const {
+    return OrFail(ReadQuotedDecimal(key, column));
 }
 
 }  // namespace armory

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/LoadResult.h"
 
@@ -13,7 +14,8 @@ namespace armory {
 // values. Concrete tables derive from it and add one typed getter per column.
 //
 // Format: a line starting with '[' opens a record (its ID is the text between the first and the
-// last character, trimmed); any other non-blank line is name=value for the record above it.
+// last character, trimmed); any other non-blank line is name=value for the record above it. A
+// byte-order mark, CRLF line ends and blanks at the end of a line are ignored.
 // Tables are shipped data, so anything malformed stops start-up with a message naming the file and
 // line (InitData, Get*); Load and Read* report the same faults without stopping, for tools and tests.
 class BaseData {
@@ -25,6 +27,7 @@ public:
     static std::string GetDataFilePath(const std::string& fileName);
     int GetDataNum() const { return m_num; }
     bool HasKey(const std::string& key) const { return m_dictData.contains(key); }
+    std::vector<std::string> RecordIds() const;
 
     // Reads and checks the file; on a fault the table is left empty and the message is returned.
     std::optional<std::string> Load(const std::filesystem::path& file);
@@ -34,14 +37,20 @@ public:
     engine::LoadResult<int> ReadInt(const std::string& key, const std::string& column) const;
     engine::LoadResult<float> ReadFloat(const std::string& key, const std::string& column) const;
     engine::LoadResult<std::string> ReadString(const std::string& key, const std::string& column) const;
+    // A text column written between quotes, without them; a value that lacks them fails.
+    engine::LoadResult<std::string> ReadQuoted(const std::string& key, const std::string& column) const;
+    // A quoted column holding a plain decimal number ("12.5"), as its text.
+    engine::LoadResult<std::string> ReadQuotedDecimal(const std::string& key,
+                                                      const std::string& column) const;
 
 protected:
     // As Read*, but a missing record or column or a value that does not convert stops start-up.
     int GetInt(const std::string& key, const std::string& column) const;
     float GetFloat(const std::string& key, const std::string& column) const;
     std::string GetString(const std::string& key, const std::string& column) const;
-    // Text columns are written between quotes; this drops the first and the last character.
+    // As ReadQuoted and ReadQuotedDecimal, stopping start-up on a fault.
     std::string GetQuoted(const std::string& key, const std::string& column) const;
+    std::string GetQuotedDecimal(const std::string& key, const std::string& column) const;
 
     int m_num = 0;
     std::map<std::string, std::map<std::string, std::string>> m_dictData;
@@ -52,6 +61,8 @@ private:
     std::string Describe(const std::string& key, const std::string& column) const;
 
     std::string m_file;
+    // Record ID -> column name -> line of the file, for messages.
+    std::map<std::string, std::map<std::string, int>> m_lines;
 };
 
 }  // namespace armory

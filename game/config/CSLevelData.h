@@ -12,6 +12,9 @@ namespace armory {
 class CSLevelData : public BaseData {
 public:
     explicit CSLevelData(const std::string& fileName);
+    // Reads every column of every record, so a value that does not convert stops start-up now
+    // rather than when a getter first meets it.
+    void Validate() const;
 
     std::string GetID(const std::string& key) const { return GetQuoted(key, "ID"); }
     std::string GetLevelID(const std::string& key) const { return GetQuoted(key, "LevelID"); }

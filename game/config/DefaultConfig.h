@@ -10,6 +10,9 @@ namespace armory {
 class DefaultConfig : public BaseData {
 public:
     explicit DefaultConfig(const std::string& fileName);
+    // Reads every column of every record, so a value that does not convert stops start-up now
+    // rather than when a getter first meets it.
+    void Validate() const;
 
     int GetID(const std::string& key) const { return GetInt(key, "ID"); }
     int GetDefault_Gold(const std::string& key) const { return GetInt(key, "Default_Gold"); }

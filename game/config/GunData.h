@@ -12,6 +12,9 @@ namespace armory {
 class GunData : public BaseData {
 public:
     explicit GunData(const std::string& fileName);
+    // Reads every column of every record, so a value that does not convert stops start-up now
+    // rather than when a getter first meets it.
+    void Validate() const;
 
     std::string GetGunID(const std::string& key) const { return GetQuoted(key, "GunID"); }
     std::string GetWeaponName(const std::string& key) const { return GetQuoted(key, "WeaponName"); }

@@ -6,4 +6,15 @@ LevelConfigData::LevelConfigData(const std::string& fileName) {
     InitData(fileName);
 }
 
+void LevelConfigData::Validate() const {
+    for (const std::string& key : RecordIds()) {
+        GetLevelID(key);
+        GetMapID(key);
+        GetEnemyHP(key);
+        GetRecommend(key);
+        GetTryGun(key);
+        GetIsBoss(key);
+    }
+}
+
 }  // namespace armory

@@ -11,6 +11,9 @@ namespace armory {
 class LevelConfigData : public BaseData {
 public:
     explicit LevelConfigData(const std::string& fileName);
+    // Reads every column of every record, so a value that does not convert stops start-up now
+    // rather than when a getter first meets it.
+    void Validate() const;
 
     std::string GetLevelID(const std::string& key) const { return GetQuoted(key, "LevelID"); }
     // "006" and "007" are whole scenes; any other ID names a map template.

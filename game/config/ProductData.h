@@ -11,6 +11,9 @@ namespace armory {
 class ProductData : public BaseData {
 public:
     explicit ProductData(const std::string& fileName);
+    // Reads every column of every record, so a value that does not convert stops start-up now
+    // rather than when a getter first meets it.
+    void Validate() const;
 
     int GetId(const std::string& key) const { return GetInt(key, "Id"); }
     // 0 means the product can be bought again.

@@ -12,6 +12,9 @@ namespace armory {
 class TaskConfig : public BaseData {
 public:
     explicit TaskConfig(const std::string& fileName);
+    // Reads every column of every record, so a value that does not convert stops start-up now
+    // rather than when a getter first meets it.
+    void Validate() const;
 
     int GetID(const std::string& key) const { return GetInt(key, "ID"); }
     std::string GetTaskDes(const std::string& key) const { return GetQuoted(key, "TaskDes"); }

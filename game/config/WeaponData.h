@@ -11,6 +11,9 @@ namespace armory {
 class WeaponData : public BaseData {
 public:
     explicit WeaponData(const std::string& fileName);
+    // Reads every column of every record, so a value that does not convert stops start-up now
+    // rather than when a getter first meets it.
+    void Validate() const;
 
     std::string GetGunID(const std::string& key) const { return GetQuoted(key, "GunID"); }
     std::string GetWeaponName(const std::string& key) const { return GetQuoted(key, "WeaponName"); }
@@ -26,14 +29,14 @@ public:
     int GetAdd_Diamond(const std::string& key) const { return GetInt(key, "Add_Diamond"); }
     // Milliseconds between two payouts of the gun on the merge board.
     int GetInterval(const std::string& key) const { return GetInt(key, "Interval"); }
-    std::string GetSellGold(const std::string& key) const { return GetQuoted(key, "SellGold"); }
+    std::string GetSellGold(const std::string& key) const { return GetQuotedDecimal(key, "SellGold"); }
     std::string GetOutPut_Gold(const std::string& key) const {
-        return GetQuoted(key, "OutPut_Gold");
+        return GetQuotedDecimal(key, "OutPut_Gold");
     }
     std::string GetOutput_Gold_Second(const std::string& key) const {
-        return GetQuoted(key, "Output_Gold_Second");
+        return GetQuotedDecimal(key, "Output_Gold_Second");
     }
-    std::string GetPrice_Gold(const std::string& key) const { return GetQuoted(key, "Price_Gold"); }
+    std::string GetPrice_Gold(const std::string& key) const { return GetQuotedDecimal(key, "Price_Gold"); }
     int GetShowDamage(const std::string& key) const { return GetInt(key, "ShowDamage"); }
 };
 

@@ -10,6 +10,9 @@ namespace armory {
 class ZhuanPanConfig : public BaseData {
 public:
     explicit ZhuanPanConfig(const std::string& fileName);
+    // Reads every column of every record, so a value that does not convert stops start-up now
+    // rather than when a getter first meets it.
+    void Validate() const;
 
     int GetID(const std::string& key) const { return GetInt(key, "ID"); }
     // 0 gold, 1 diamonds, 2 gift box, 3 stamina.

@@ -107,6 +107,8 @@ public:
     bool idleShowRewardRed = true;
     bool showOfflineWindow = true;
     bool IOSClearSomeIAP = true;
+    // The player has been told that an unreadable save was set aside; once a run.
+    bool m_ToldOfFreshSave = false;
 
     // The last level's result, kept alive for the views that hold on to it.
     OverArgs m_OverArgs;

@@ -11,12 +11,14 @@
 #include "game/core/Dispatcher.h"
 #include "game/core/EventName.h"
 #include "game/core/SoundManager.h"
+#include "game/flow/ShippedContent.h"
 
 namespace armory {
 
 void LoginScene::OnAwake() {
     SceneCtr::OnAwake();
     engine::Application::Main().SetKeepScreenAwake(true);
+    ShippedContent::CheckAtBoot();
     Const::LoadDefaults();
     Const::isInit = true;
     // The ad service lives from here to the end of the run; it raises "InitComplete".

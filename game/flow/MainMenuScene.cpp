@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/ads/SDKMgr.h"
 #include "game/config/Const.h"
 #include "game/core/SoundManager.h"
 #include "game/flow/GameManager.h"
@@ -49,6 +52,14 @@ void MainMenuScene::Start() {
     }
     game.StartClacStaminaTime();
     SoundManager::Instance().PlayBGM(kMusic);
+    TellOfFreshSave(game);
+}
+
+void MainMenuScene::TellOfFreshSave(GameManager& game) {
+    const engine::KeyValueStore* store = engine::Engine::Current().Store();
+    if (game.m_ToldOfFreshSave || store == nullptr || !store->MovedAsideTo()) return;
+    game.m_ToldOfFreshSave = true;
+    SDKMgr::ShowToast(kFreshSaveToast);
 }
 
 void MainMenuScene::BuildWeaponSprites() {

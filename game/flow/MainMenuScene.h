@@ -9,6 +9,8 @@
 
 namespace armory {
 
+class GameManager;
+
 // The home scene: opens the top bar and the merge board, hands the board the gun icons, starts
 // the stamina countdown and the home music.
 class MainMenuScene : public SceneCtr {
@@ -16,6 +18,8 @@ public:
     static constexpr const char* kPermanentView = "PermanentView";
     static constexpr const char* kIdleWeaponView = "IdleWeaponView";
     static constexpr const char* kMusic = "BGM_01";
+    static constexpr const char* kFreshSaveToast =
+        "Save unreadable: a fresh game started, the old one is kept.";
 
     void Start() override;
 
@@ -39,6 +43,8 @@ protected:
 
 private:
     void BuildWeaponSprites();
+    // An unreadable save was moved aside at start: the player learns why the progress is gone.
+    void TellOfFreshSave(GameManager& game);
 };
 
 }  // namespace armory

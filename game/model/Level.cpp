@@ -11,7 +11,7 @@ Level::Level(const LevelConfigData& data, int id)
       m_TryUseWeaponID(data.GetTryGun(std::to_string(id))),
       m_Locked(PrefsStore::GetBool(Key("LEVEL_m_Locked"), true)),
       m_Complete(PrefsStore::GetBool(Key("LEVEL_m_Complete"), false)),
-      m_PlayTimes(PrefsStore::GetInt(Key("LEVEL_m_PlayTimes"), 0)) {}
+      m_PlayTimes(PrefsStore::GetInt(Key("LEVEL_m_PlayTimes"), 0, PrefsStore::kNotNegative)) {}
 
 void Level::SetLocked(bool value) {
     m_Locked = value;

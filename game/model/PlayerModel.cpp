@@ -96,25 +96,28 @@ const std::map<int, LevelExpClass>& PlayerModel::TotalLevelTable() {
 
 PlayerModel::PlayerModel() : m_CurrentDay(UtilTools::ToTimeYYYYMMDD(Now())) {
     // Every value goes back through its setter, so from the first run on the save holds the whole
-    // state rather than just what has changed.
-    SetGold(PrefsStore::GetDecimal("m_Gold", Decimal(Const::Default_Gold)));
-    SetDiamond(PrefsStore::GetInt("m_Diamond", Const::Default_Diamond));
-    SetStamina(PrefsStore::GetInt("m_Stamina", Const::Default_Stamina));
+    // state rather than just what has changed; a malformed value read as its default is not.
+    const PrefsStore::RestoreScope restoring;
+    const PrefsStore::IntRange amount = PrefsStore::kAmount;
+    const PrefsStore::IntRange count = PrefsStore::kNotNegative;
+    SetGold(PrefsStore::GetDecimal("m_Gold", Decimal(Const::Default_Gold), Decimal()));
+    SetDiamond(PrefsStore::GetInt("m_Diamond", Const::Default_Diamond, amount));
+    SetStamina(PrefsStore::GetInt("m_Stamina", Const::Default_Stamina, amount));
     SetStartTime(PrefsStore::GetDateTime("m_LastTime", Now()));
-    SetiPlayerLv(PrefsStore::GetInt(K_PLAYER_LV, 0));
-    SetiPlayerExp(PrefsStore::GetInt(K_PLAYER_EXP, 0));
+    SetiPlayerLv(PrefsStore::GetInt(K_PLAYER_LV, 0, {0, kMaxPlayerLv}));
+    SetiPlayerExp(PrefsStore::GetInt(K_PLAYER_EXP, 0, {0, MaxPlayerExp()}));
     SetLastVideoTime(PrefsStore::GetDateTime("ADSlastVideoTime", LongAgo()));
     SetLastZhuanPanVideoTime(PrefsStore::GetDateTime("ADSlastZhuanPanVideoTime", LongAgo()));
-    SetZhuanPanAdNum(PrefsStore::GetInt(DayKey("m_ZhuanPanAdNum"), 0));
-    SetFreeVideoNum(PrefsStore::GetInt(DayKey("m_FreeVideoNum"), 0));
-    SetBox_Num(PrefsStore::GetInt(DayKey("m_Box_Num"), 0));
-    SetShowTryWeaponNum(PrefsStore::GetInt(DayKey("m_ShowTryWeaponNum"), 0));
-    SetAcceleratedNum(PrefsStore::GetInt(DayKey("m_AcceleratedNum"), 0));
+    SetZhuanPanAdNum(PrefsStore::GetInt(DayKey("m_ZhuanPanAdNum"), 0, count));
+    SetFreeVideoNum(PrefsStore::GetInt(DayKey("m_FreeVideoNum"), 0, count));
+    SetBox_Num(PrefsStore::GetInt(DayKey("m_Box_Num"), 0, count));
+    SetShowTryWeaponNum(PrefsStore::GetInt(DayKey("m_ShowTryWeaponNum"), 0, count));
+    SetAcceleratedNum(PrefsStore::GetInt(DayKey("m_AcceleratedNum"), 0, count));
     SetAcceleratedNumReward(PrefsStore::GetBool(DayKey("m_AcceleratedNumReward"), false));
-    SetStaminaAdTime(PrefsStore::GetInt(DayKey("m_StaminaAdTime"), 0));
-    SetHeChengUpNum(PrefsStore::GetInt("m_HeChengUpNum", 0));
-    SetHeChengUpNumOneDay(PrefsStore::GetInt(DayKey("m_HeChengUpNum"), 0));
-    SetAcceleratedTime(PrefsStore::GetInt("m_AcceleratedTime", 0));
+    SetStaminaAdTime(PrefsStore::GetInt(DayKey("m_StaminaAdTime"), 0, count));
+    SetHeChengUpNum(PrefsStore::GetInt("m_HeChengUpNum", 0, count));
+    SetHeChengUpNumOneDay(PrefsStore::GetInt(DayKey("m_HeChengUpNum"), 0, count));
+    SetAcceleratedTime(PrefsStore::GetInt("m_AcceleratedTime", 0, amount));
     ReadGiftBoxes();
     SetFreeBoxLocked(PrefsStore::GetBool("m_FreeBoxLocked_PlayerModel", true));
     SetGuideHecheng(PrefsStore::GetBool("m_GuideHecheng_PlayerModel", false));
@@ -128,33 +131,26 @@ PlayerModel::PlayerModel() : m_CurrentDay(UtilTools::ToTimeYYYYMMDD(Now())) {
     SetRecoverTime();
 }
 
+int PlayerModel::MaxPlayerExp() {
+    // Nobody holds more experience than the whole table asks for.
+    int total = 0;
+    for (const auto& [level, row] : TotalLevelTable()) total += row.upgrade_exp;
+    return total;
+}
+
 void PlayerModel::ReadGiftBoxes() {
-    const int storedCount = PrefsStore::GetInt(kGiftBoxNumKey, 0);
-    m_GiftBoxNum = std::max(storedCount, 0);
-    const std::string text = PrefsStore::GetString(kGiftBoxIdsKey, std::string(kNeverWritten));
-    m_GiftBoxWeaponIds.clear();
-    if (text == kNeverWritten) {
-        m_GiftBoxWeaponIds.assign(static_cast<std::size_t>(m_GiftBoxNum), 0);
+    // Gun IDs are checked against the table, and the count against the queue: a count beyond its
+    // guns cannot be opened, so it reads as the guns there are.
+    const int guns = WeaponModel::Instance().WeaponCount();
+    if (PrefsStore::GetString(kGiftBoxIdsKey) == kNeverWritten) {
+        m_GiftBoxWeaponIds.clear();
     } else {
-        // Only the first GiftBoxNum entries count; the queue ends early at a part that is no number.
-        std::string_view rest = text;
-        while (static_cast<int>(m_GiftBoxWeaponIds.size()) < m_GiftBoxNum) {
-            const std::string_view part = rest.substr(0, rest.find(','));
-            int id = 0;
-            const auto [stop, error] = std::from_chars(part.data(), part.data() + part.size(), id);
-            if (part.empty() || error != std::errc() || stop != part.data() + part.size()) break;
-            m_GiftBoxWeaponIds.push_back(id);
-            if (part.size() == rest.size()) break;
-            rest.remove_prefix(part.size() + 1);
-        }
+        m_GiftBoxWeaponIds = PrefsStore::GetIntList(kGiftBoxIdsKey, {}, {1, guns});
     }
     const int listed = static_cast<int>(m_GiftBoxWeaponIds.size());
-    if (storedCount != listed) {
-        // A count without its guns cannot be opened; keep the boxes whose guns are known.
-        engine::Log::Error("Save key {} holds {} but {} lists {} guns (\"{}\"); keeping {}", kGiftBoxNumKey,
-                           storedCount, kGiftBoxIdsKey, listed, text, listed);
-        m_GiftBoxNum = listed;
-    }
+    m_GiftBoxNum = PrefsStore::GetInt(kGiftBoxNumKey, listed, {0, listed});
+    // Only the first GiftBoxNum guns are queued.
+    m_GiftBoxWeaponIds.resize(static_cast<std::size_t>(m_GiftBoxNum));
     StoreGiftBoxes();
 }
 
@@ -334,7 +330,8 @@ const LevelExpClass& PlayerModel::ProgressRow() const {
 }
 
 void PlayerModel::AddProgress(int amount) {
-    SetiPlayerExp(m_iPlayerExp + amount);
+    SetiPlayerExp(
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{m_iPlayerExp} + amount, MaxPlayerExp())));
     const LevelExpClass& row = ProgressRow();
     if (m_iPlayerExp < row.upgrade_exp) return;
     SetiPlayerLv(m_iPlayerLv + 1);

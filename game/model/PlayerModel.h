@@ -145,6 +145,10 @@ public:
     int RecoverTime = 0;
 
 private:
+    // Far beyond any level a player reaches, and far from overflowing.
+    static constexpr int kMaxPlayerLv = 100000;
+    static int MaxPlayerExp();
+
     std::string DayKey(const char* name) const { return m_CurrentDay + name; }
     void ReadGiftBoxes();
     void StoreGiftBoxes();

@@ -15,13 +15,15 @@ constexpr const char* kTypeKey = "m_SafeBoxTYPE";
 constexpr int kOpenable = 3;
 constexpr int kFull = 4;
 constexpr int kFresh = 1;
+// A vanished box waiting for its last chance.
+constexpr int kLastType = 5;
 }  // namespace
 
 Safebox::Safebox()
     : m_Locked(PrefsStore::GetBool(kLockedKey, true)),
-      m_Diamond(PrefsStore::GetInt(kDiamondKey, kStartDiamond)),
+      m_Diamond(PrefsStore::GetInt(kDiamondKey, kStartDiamond, {0, kCapacity})),
       m_VanishTime(PrefsStore::GetDateTime(kVanishTimeKey, engine::WallClock::Main().Now())),
-      m_SafeBoxTYPE(PrefsStore::GetInt(kTypeKey, 0)) {}
+      m_SafeBoxTYPE(PrefsStore::GetInt(kTypeKey, 0, {0, kLastType})) {}
 
 void Safebox::SetLocked(bool value) {
     m_Locked = value;

@@ -32,6 +32,7 @@ public:
     void SaveDiamond();
 
     static constexpr int kStartDiamond = 150;
+    static constexpr int kCapacity = 575;
     static constexpr int kDeposit = 25;
     static constexpr int kVanishHours = 48;
 
@@ -41,7 +42,7 @@ private:
     engine::DateTime m_VanishTime;
     int m_SafeBoxTYPE;
     int m_LinquNum = 350;
-    int m_MaxNum = 575;
+    int m_MaxNum = kCapacity;
 };
 
 }  // namespace armory

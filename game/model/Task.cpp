@@ -20,7 +20,7 @@ Task::Task(const TaskConfig& config, std::string day, int id, const std::string&
       m_CompeletedNum(config.GetCompletedNum(record)),
       m_RewardType(config.GetRewardType(record)),
       m_RewardNum(config.GetRewardNum(record)),
-      m_CurCompeletedNum(PrefsStore::GetInt(Key("m_CurCompeletedNum"), 0)),
+      m_CurCompeletedNum(PrefsStore::GetInt(Key("m_CurCompeletedNum"), 0, PrefsStore::kNotNegative)),
       m_CurTaskGetGift(PrefsStore::GetBool(Key("m_CurTaskGetGift"), false)) {
     if (m_TaskType == kUnlockWeaponKind) {
         m_WeaponID = m_CompeletedNum;

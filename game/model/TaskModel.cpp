@@ -81,7 +81,7 @@ TaskModel::TaskModel()
     }
 
     lastDay = PrefsStore::GetString(kLastDayKey, m_CurrentDay);
-    day = PrefsStore::GetInt(kDayKey, 1);
+    day = PrefsStore::GetInt(kDayKey, 1, {1, INT_MAX - 1});
     if (lastDay != m_CurrentDay) {
         // However many calendar days were skipped, this is one more day of play.
         ++day;

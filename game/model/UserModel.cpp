@@ -11,12 +11,12 @@ namespace armory {
 UserModel::UserModel() {
     const engine::DateTime now = engine::WallClock::Main().Now();
     m_CloseRate = PrefsStore::GetDateTime("m_CloseRate", now);
-    m_ShowRateNum = PrefsStore::GetInt("ShowRateNum", 0);
+    m_ShowRateNum = PrefsStore::GetInt("ShowRateNum", 0, PrefsStore::kNotNegative);
     m_NewInstal = PrefsStore::GetBool("m_NewInstal", true);
     // The pacing fields start from their member initialisers.
     m_OpenNumKey = UtilTools::ToTimeYYYYMMDD(now);
-    SetOpenNum(PrefsStore::GetInt(m_OpenNumKey, 0) + 1);
-    m_ShowNotNetNum = PrefsStore::GetInt("m_ShowNotNetNum", 0);
+    SetOpenNum(PrefsStore::GetInt(m_OpenNumKey, 0, {0, INT_MAX - 1}) + 1);
+    m_ShowNotNetNum = PrefsStore::GetInt("m_ShowNotNetNum", 0, PrefsStore::kNotNegative);
     m_RemoveAds = PrefsStore::GetBool("m_RemoveAds", false);
     FristOpenTime = now;
     m_FirstOpenApp = PrefsStore::GetBool("m_FirstOpenApp", true);
@@ -30,7 +30,7 @@ UserModel::UserModel() {
     m_FirstClickBoxFree = PrefsStore::GetBool("m_FirstClickBoxFree", true);
     m_FirstGameTime = PrefsStore::GetBool("m_FirstGameTime", true);
     m_FirstCloseApp = PrefsStore::GetBool("m_FirstCloseApp", true);
-    m_VideoNum = PrefsStore::GetInt("m_VideoNum", 0);
+    m_VideoNum = PrefsStore::GetInt("m_VideoNum", 0, PrefsStore::kNotNegative);
     SDKMgr::WatchVideoClose.Add(this, [this] { SetVideoTime(); });
 }
 

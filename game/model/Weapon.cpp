@@ -13,6 +13,16 @@ Decimal PriceFactor(float base, int exponent) {
     return Decimal::FromFloat(power);
 }
 
+namespace {
+
+// Each diamond purchase adds a step to the price: a million of them is far past any player and
+// far from overflowing.
+constexpr int kMaxBuyTimeByDiamond = 1'000'000;
+// Each gold purchase multiplies the price by ten; more than 28 leaves the decimal's range.
+constexpr int kMaxBuyTimeByGold = 28;
+
+}  // namespace
+
 Weapon::Weapon(const WeaponData& data, int id) : Weapon(data, id, std::to_string(id)) {}
 
 Weapon::Weapon(const WeaponData& data, int id, const std::string& record)
@@ -22,11 +32,12 @@ Weapon::Weapon(const WeaponData& data, int id, const std::string& record)
       m_GunModel(data.GetGunModel(record)),
       m_WeaponType(static_cast<armory::WeaponType>(data.GetType(record))),
       m_Locked(PrefsStore::GetBool(Key("m_Locked"), true)),
-      m_Buy_Gold(PrefsStore::GetDecimal(Key("m_Buy_Gold"), Decimal::Parse(data.GetPrice_Gold(record)))),
+      m_Buy_Gold(
+          PrefsStore::GetDecimal(Key("m_Buy_Gold"), Decimal::Parse(data.GetPrice_Gold(record)), Decimal())),
       m_Buy_Diamond(data.GetPrice_Diamond(record)),
       m_Buy_Add_Diamond(data.GetAdd_Diamond(record)),
-      m_Buy_Time_ByDiamond(PrefsStore::GetInt(Key("m_Buy_Time_ByDiamond"), 0)),
-      m_Buy_Time_ByGold(PrefsStore::GetInt(Key("m_Buy_Time_ByGold"), 0)),
+      m_Buy_Time_ByDiamond(PrefsStore::GetInt(Key("m_Buy_Time_ByDiamond"), 0, {0, kMaxBuyTimeByDiamond})),
+      m_Buy_Time_ByGold(PrefsStore::GetInt(Key("m_Buy_Time_ByGold"), 0, {0, kMaxBuyTimeByGold})),
       m_Sell_Gold(Decimal::Parse(data.GetSellGold(record))),
       m_OutPut_Gold(Decimal::Parse(data.GetOutPut_Gold(record))),
       m_Out_Show_Gold(m_OutPut_Gold + m_OutPut_Gold / 2),

@@ -24,63 +24,53 @@ constexpr int kBuyPriceBase = 244;
 constexpr float kBuyPriceGrowth = 1.0629f;
 constexpr int kFirstBuyGold = 100;
 constexpr std::size_t kCycleLength = 5;
+// 244 x 1.0629^901 is about 1.5e26: the price stays well inside the decimal's range.
+constexpr int kMaxBuyTime = 900;
 
 }  // namespace
 
 WeaponModel::WeaponModel() {
     const WeaponData data("WeaponData.txt");
     const int count = data.GetDataNum();
+    // The values read are stored straight back, so the save holds the whole board from the first
+    // run; a malformed one read as its default is not.
+    const PrefsStore::RestoreScope restoring;
     m_WeaponList.reserve(static_cast<std::size_t>(count));
     for (int id = 1; id <= count; ++id) m_WeaponList.emplace_back(data, id);
     UnlockedCar(1);
 
-    // The values read are stored straight back, so the save holds the whole board from the first run.
-    m_CurrentWeaponID = ReadWeaponID(kCurrentWeaponKey);
-    m_CurrentIdleBuyWeaponID = ReadWeaponID(kCurrentIdleBuyWeaponKey);
-    m_BuyTime = PrefsStore::GetInt(kBuyTimeKey, 0);
+    const PrefsStore::IntRange guns{1, WeaponCount()};
+    SetCurrentWeaponByID(PrefsStore::GetInt(kCurrentWeaponKey, 1, guns));
+    SetCurrentIdleBuyWeaponID(PrefsStore::GetInt(kCurrentIdleBuyWeaponKey, 1, guns));
+    m_BuyTime = PrefsStore::GetInt(kBuyTimeKey, 0, {0, kMaxBuyTime});
     PrefsStore::SetInt(kBuyTimeKey, m_BuyTime);
-    m_BuyGold = PrefsStore::GetDecimal(kBuyGoldKey, Decimal(kFirstBuyGold));
+    m_BuyGold = PrefsStore::GetDecimal(kBuyGoldKey, Decimal(kFirstBuyGold), Decimal());
     PrefsStore::SetDecimal(kBuyGoldKey, m_BuyGold);
-    SetIndex(PrefsStore::GetInt(kIndexKey, 0));
+    // The position in a cycle of at most kCycleLength guns.
+    SetIndex(PrefsStore::GetInt(kIndexKey, 0, {0, static_cast<int>(kCycleLength) - 1}));
     ReadIdleWeaponIDs();
     UpdateWeaponShopType();
 }
 
-int WeaponModel::ReadWeaponID(const char* key) {
-    const int stored = PrefsStore::GetInt(key, 1);
-    const int id = std::clamp(stored, 1, WeaponCount());
-    if (id != stored) {
-        engine::Log::Error("Save key {} holds gun {}, outside guns 1 to {}; using gun {}", key, stored,
-                           WeaponCount(), id);
-    }
-    PrefsStore::SetInt(key, id);
-    return id;
-}
-
 void WeaponModel::ReadIdleWeaponIDs() {
-    std::vector<int> ids = PrefsStore::GetIntList(kIdleWeaponsKey, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    // A slot holding anything but a gun of the table is empty.
+    std::vector<int> ids =
+        PrefsStore::GetIntList(kIdleWeaponsKey, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, WeaponCount()}, 0);
     constexpr auto slots = static_cast<std::size_t>(kSlotCount);
     if (ids.size() != slots) {
         // Extra slots are dropped, missing ones are empty.
-        engine::Log::Error("Save key {} lists {} slots instead of {}", kIdleWeaponsKey, ids.size(),
-                           kSlotCount);
+        PrefsStore::ReportMalformed(kIdleWeaponsKey, PrefsStore::GetString(kIdleWeaponsKey),
+                                    "a list of " + std::to_string(kSlotCount) + " slots");
         ids.resize(slots, 0);
-    }
-    for (int& id : ids) {
-        const int valid = std::clamp(id, 0, WeaponCount());
-        if (valid != id) {
-            engine::Log::Error("Save key {} has gun {} on a slot, outside guns 1 to {}; using {}",
-                               kIdleWeaponsKey, id, WeaponCount(), valid);
-            id = valid;
-        }
     }
     m_IdleWeaponIDs = std::move(ids);
     PrefsStore::SetIntList(kIdleWeaponsKey, m_IdleWeaponIDs);
 }
 
 void WeaponModel::SetBuyTime(int value) {
-    m_BuyTime = value;
-    m_BuyGold = Decimal::Truncate(Decimal(kBuyPriceBase) * PriceFactor(kBuyPriceGrowth, value + 1));
+    // Past the cap the price stays where it is rather than leaving the decimal's range.
+    m_BuyTime = std::clamp(value, 0, kMaxBuyTime);
+    m_BuyGold = Decimal::Truncate(Decimal(kBuyPriceBase) * PriceFactor(kBuyPriceGrowth, m_BuyTime + 1));
     PrefsStore::SetInt(kBuyTimeKey, m_BuyTime);
     PrefsStore::SetDecimal(kBuyGoldKey, m_BuyGold);
 }

@@ -60,8 +60,6 @@ public:
     static std::vector<int> RandomSortList(const std::vector<int>& list);
 
 private:
-    // An ID the table no longer has is moved to the nearest gun it has, logged and stored.
-    int ReadWeaponID(const char* key);
     void ReadIdleWeaponIDs();
     void SetCurrentIdleBuyWeaponID(int id);
     // The buy cycle's next gun when the board is strong enough; b is the cycle's highest gun.

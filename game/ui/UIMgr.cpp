@@ -79,11 +79,10 @@ void UIMgr::FitScalerToScreen(engine::CanvasScaler& scaler) {
 UIMgr::TemplatePtr UIMgr::FindTemplate(std::string_view uiName, bool resident) {
     if (resident)
         if (auto cached = uiDic.find(uiName); cached != uiDic.end()) return cached->second;
-    engine::LoadResult<TemplatePtr> loaded =
-        engine::Resources::LoadTemplate(std::string(kUIPath) + std::string(uiName));
+    TemplatePtr loaded = engine::Resources::OptionalTemplate(std::string(kUIPath) + std::string(uiName));
     if (!loaded) return nullptr;
-    if (resident) uiDic.emplace(std::string(uiName), loaded.Value());
-    return loaded.Value();
+    if (resident) uiDic.emplace(std::string(uiName), loaded);
+    return loaded;
 }
 
 engine::SceneObject* UIMgr::Place(const engine::Template& source, std::string_view uiName,

@@ -105,6 +105,21 @@ def toast_bg():
     return s
 
 
+def spinner():
+    """Eight dots round a circle, brightening towards the top: the wait screen turns it."""
+    size = 128
+    s = Svg(size, size)
+    c = size / 2
+    for i in range(8):
+        x, y = polar(c, c, 42, 90 + i * 45)
+        r = 11 + i * 0.6
+        opacity = f"{0.4 + i * 0.6 / 7:.3f}"
+        s.add(circle(x + 2, y + 3, r, fill=pal.OUTLINE, fill_opacity="0.3"))
+        s.add(circle(x, y, r, fill=pal.BLUE[0], fill_opacity=opacity, stroke=pal.OUTLINE, stroke_width=3,
+                     stroke_opacity=opacity))
+    return s
+
+
 def top_bar():
     w, h = 1080, 160
     s = Svg(w, h)
@@ -496,6 +511,7 @@ def build(draw_gun):
         "UI/panel_header": panel_header(),
         "UI/popup_bg": popup_bg(),
         "UI/toast_bg": toast_bg(),
+        "UI/spinner": spinner(),
         "UI/top_bar": top_bar(),
         "UI/counter_bg": counter_bg(),
         "UI/tile_empty": tile_empty(),

@@ -75,5 +75,18 @@ TEST(ResourcesDeathTest, BrokenShippedTemplateEndsTheProcessWithCode2) {
                 "Broken\\.json: /layer: expected an integer");
 }
 
+TEST(ResourcesDeathTest, AnOptionalTemplateMayBeAbsentButNotBroken) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Engine engine;
+    TestAssetFolder assets;
+    EXPECT_EQ(Resources::OptionalTemplate("UI/Nowhere"), nullptr);
+    assets.WriteTemplate("UI/Fine", R"({"name": "Fine"})");
+    ASSERT_NE(Resources::OptionalTemplate("UI/Fine"), nullptr);
+    EXPECT_EQ(Resources::OptionalTemplate("UI/Fine")->Root().m_Name, "Fine");
+    assets.WriteTemplate("UI/Broken", R"({"name": "Broken", "children": {}})");
+    EXPECT_EXIT(Resources::OptionalTemplate("UI/Broken"), ::testing::ExitedWithCode(ContentError::kExitCode),
+                "armory: .*Broken\\.json: /children: expected an array of objects");
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -6,6 +6,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/TemplateParser.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
@@ -249,6 +250,32 @@ TEST_F(TemplateLoadErrorTest, NamesFileAndPlace) {
         EXPECT_NE(loaded.Error().find(broken.m_Place), std::string::npos) << loaded.Error();
         EXPECT_NE(loaded.Error().find(broken.m_What), std::string::npos) << loaded.Error();
     }
+}
+
+// n objects, each the only child of the one before.
+std::string NestedObjects(int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += R"({"name": "N", "children": [)";
+    text += R"({"name": "Leaf"})";
+    for (int i = 0; i < n; ++i) text += "]}";
+    return text;
+}
+
+TEST_F(TemplateLoadErrorTest, NestingIsLimited) {
+    m_Assets.WriteTemplate("Deep/Limit", NestedObjects(TemplateParser::kMaxDepth - 1));
+    ASSERT_TRUE(Resources::LoadTemplate("Deep/Limit").Ok());
+    for (const int depth : {TemplateParser::kMaxDepth, 50000}) {
+        SCOPED_TRACE(depth);
+        const std::string path = "Deep/Nested" + std::to_string(depth);
+        m_Assets.WriteTemplate(path, NestedObjects(depth));
+        const auto loaded = Resources::LoadTemplate(path);
+        ASSERT_FALSE(loaded.Ok());
+        EXPECT_NE(loaded.Error().find("nested deeper than 64 levels"), std::string::npos) << loaded.Error();
+    }
+    const auto scene = TemplateParser::ParseScene(R"({"name": "S", "roots": [)" + NestedObjects(50000) + "]}",
+                                                  "S.json", "S");
+    ASSERT_FALSE(scene.Ok());
+    EXPECT_NE(scene.Error().find("nested deeper"), std::string::npos);
 }
 
 }  // namespace

@@ -272,20 +272,6 @@ TEST_F(KeyValueStoreTest, UnreadableFilesAreMovedAsideAndReplaced) {
              for (int i = 0; i < 3000; ++i) out << "not a database ";
          }},
         {"table of another shape", [](const fs::path& file) { ExecRaw(file, "CREATE TABLE kv(key TEXT);"); }},
-        {"integer row holding text",
-         [](const fs::path& file) {
-             ExecRaw(
-                 file,
-                 "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
-                 "INSERT INTO kv VALUES('gold', 1, 'lots');");
-         }},
-        {"unknown kind",
-         [](const fs::path& file) {
-             ExecRaw(
-                 file,
-                 "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
-                 "INSERT INTO kv VALUES('gold', 7, 1);");
-         }},
         {"damaged pages beside a live journal",
          [](const fs::path& file) {
              {
@@ -334,12 +320,57 @@ TEST_F(KeyValueStoreTest, UnreadableFilesAreMovedAsideAndReplaced) {
         EXPECT_EQ(fs::exists(moved.string() + "-wal"), c.withJournal);
         EXPECT_TRUE(ReadBytes(moved) == spoiled) << "the moved file differs from the broken one";
         EXPECT_TRUE(Log::Contains(moved.string()));
+        ASSERT_TRUE(store.MovedAsideTo().has_value());
+        EXPECT_EQ(*store.MovedAsideTo(), moved);
 
         // The fresh store works.
         store.SetInt("gold", 1);
         store.Close();
         ASSERT_TRUE(store.Open(m_File));
         EXPECT_EQ(store.GetInt("gold"), 1);
+    }
+}
+
+TEST_F(KeyValueStoreTest, RowsThatDoNotHoldTheirKindCostOnlyTheirOwnKey) {
+    struct Case {
+        const char* row;
+        const char* keptText;
+    };
+    const Case cases[] = {
+        {"('gold', 1, 'lots')", "lots"}, {"('gold', 1, 4294967296)", "4294967296"},
+        {"('gold', 7, 1)", "1"},         {"('gold', 3, 5000)", "5000"},
+        {"('gold', 'int', 5)", "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        fs::remove_all(m_File.parent_path());
+        fs::create_directories(m_File.parent_path());
+        ExecRaw(m_File,
+                "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+                "INSERT INTO kv VALUES('gems', 1, 12), ('name', 3, 'kept');"
+                "INSERT INTO kv VALUES" +
+                    std::string(c.row) + ";");
+        Log::ClearMemory();
+        {
+            KeyValueStore store;
+            ASSERT_TRUE(store.Open(m_File));
+            EXPECT_FALSE(store.MovedAsideTo().has_value());
+            EXPECT_TRUE(MovedAside().empty());
+            EXPECT_EQ(store.GetInt("gems"), 12);
+            EXPECT_EQ(store.GetString("name"), "kept");
+            EXPECT_FALSE(store.HasKey("gold"));
+            EXPECT_EQ(store.GetInt("gold", -1), -1);
+            EXPECT_EQ(store.GetString("gold.bad"), c.keptText);
+            EXPECT_TRUE(Log::Contains("Save key gold holds"));
+        }
+        // The backup reached the file; the bad row waits there until the game writes its key.
+        KeyValueStore reopened;
+        ASSERT_TRUE(reopened.Open(m_File));
+        EXPECT_EQ(reopened.GetString("gold.bad"), c.keptText);
+        reopened.SetInt("gold", 7);
+        reopened.Close();
+        ASSERT_TRUE(reopened.Open(m_File));
+        EXPECT_EQ(reopened.GetInt("gold"), 7);
     }
 }
 

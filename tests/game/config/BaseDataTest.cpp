@@ -47,15 +47,21 @@ TEST_F(BaseDataTest, ParsesRecordsAndColumns) {
          {{"1", {{"a", "x"}}}, {"2", {{"a", "z"}}}}},
         {"header trimmed", "[ 7 ]\nv=1\n", {{"7", {{"v", "1"}}}}},
         {"text after a second '=' dropped", "[1]\nurl=a=b=c\n", {{"1", {{"url", "a"}}}}},
-        {"name and value kept untrimmed", "[1]\n k = v \r\n", {{"1", {{" k ", " v \r"}}}}},
+        {"name and value kept untrimmed but for the line's end",
+         "[1]\n k = v \r\n",
+         {{"1", {{" k ", " v"}}}}},
         {"empty value", "[1]\nv=\n", {{"1", {{"v", ""}}}}},
         {"records in any order, column order free",
          "[2]\nb=1\na=2\n[1]\na=3\nb=4\n",
          {{"1", {{"a", "3"}, {"b", "4"}}}, {"2", {{"a", "2"}, {"b", "1"}}}}},
         {"no final line feed", "[1]\nv=3", {{"1", {{"v", "3"}}}}},
         {"records without columns", "[1]\n[2]\n\n[3]\n", {{"1", {}}, {"2", {}}, {"3", {}}}},
-        // The header's last character is dropped whatever it is, so a '\r' leaves the bracket.
-        {"header with carriage return", "[5]\r\nv=1\n", {{"5]", {{"v", "1"}}}}},
+        {"CRLF line ends", "[5]\r\nv=1\r\n[6]\r\nv=2\r\n", {{"5", {{"v", "1"}}}, {"6", {{"v", "2"}}}}},
+        {"blanks after a header", "[4]\t \nv=1\n", {{"4", {{"v", "1"}}}}},
+        {"byte-order mark", "\xEF\xBB\xBF[1]\nv=1\n", {{"1", {{"v", "1"}}}}},
+        {"record without columns among others",
+         "[1]\nv=1\n[2]\n[3]\nv=3\n",
+         {{"1", {{"v", "1"}}}, {"2", {}}, {"3", {{"v", "3"}}}}},
         {"empty file", "", {}},
     };
     for (const ParseCase& test : cases) {
@@ -90,7 +96,6 @@ TEST_F(BaseDataTest, MalformedTableFailsNamingFileAndLine) {
         {"repeated column", "[1]\nv=1\nw=2\nv=3\n", 4, "column 'v' appears twice in record '1'"},
         {"record lacking a column", "[1]\na=1\nb=2\n[2]\na=1\n", 4, "record '2' lacks column 'b'"},
         {"record with an extra column", "[1]\na=1\n\n[2]\na=1\nc=3\n", 4, "record '2' has column 'c'"},
-        {"record without columns among others", "[1]\nv=1\n[2]\n", 3, "record '2' lacks column 'v'"},
     };
     for (const LoadErrorCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -139,7 +144,7 @@ TEST_F(BaseDataTest, ConvertsColumnValues) {
     }
     const engine::LoadResult<std::string> text = m_Table.ReadString("1", "text");
     ASSERT_TRUE(text.Ok());
-    EXPECT_EQ(text.Value(), "a b\r");
+    EXPECT_EQ(text.Value(), "a b");
 }
 
 TEST_F(BaseDataTest, FailedLookupNamesFileRecordAndColumn) {
@@ -165,6 +170,9 @@ TEST_F(BaseDataTest, FailedLookupNamesFileRecordAndColumn) {
         EXPECT_NE(error.find("record '" + lookup.key + "'"), std::string::npos) << error;
         EXPECT_NE(error.find("column '" + lookup.column + "'"), std::string::npos) << error;
     }
+    // A value that is there but does not convert also names its line.
+    const std::string comma = m_Table.ReadFloat("1", "comma").Error();
+    EXPECT_NE(comma.find(file.string() + ":3: record '1', column 'comma'"), std::string::npos) << comma;
     EXPECT_FALSE(m_Table.ReadString("1", "absent").Ok());
     EXPECT_FALSE(m_Table.ReadString("2", "float").Ok());
 }

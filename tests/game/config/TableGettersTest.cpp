@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,8 @@ struct Columns {
     std::vector<std::pair<std::string, int (Table::*)(const std::string&) const>> ints = {};
     std::vector<std::pair<std::string, float (Table::*)(const std::string&) const>> floats = {};
     std::vector<std::pair<std::string, std::string (Table::*)(const std::string&) const>> texts = {};
+    // Quoted texts that must hold a decimal number.
+    std::vector<std::pair<std::string, std::string (Table::*)(const std::string&) const>> decimals = {};
 };
 
 // Two records whose every value differs, so a getter wired to the wrong column or record shows.
@@ -51,6 +54,9 @@ void ExpectEachGetterReadsItsOwnColumn(const std::string& fileName, const Column
         for (std::size_t i = 0; i < columns.texts.size(); ++i) {
             table += columns.texts[i].first + "=\"" + text(record, i) + "\"\n";
         }
+        for (std::size_t i = 0; i < columns.decimals.size(); ++i) {
+            table += columns.decimals[i].first + "=\"" + floatText(record, i) + "\"\n";
+        }
     }
     const test::TestDataFolder folder;
     folder.WriteTable(fileName, table);
@@ -70,52 +76,85 @@ void ExpectEachGetterReadsItsOwnColumn(const std::string& fileName, const Column
         for (std::size_t i = 0; i < columns.texts.size(); ++i) {
             EXPECT_EQ((data.*columns.texts[i].second)(key), text(record, i)) << columns.texts[i].first;
         }
+        for (std::size_t i = 0; i < columns.decimals.size(); ++i) {
+            EXPECT_EQ((data.*columns.decimals[i].second)(key), floatText(record, i))
+                << columns.decimals[i].first;
+        }
     }
 }
 
 TEST(WeaponDataTest, EachGetterReadsItsOwnColumn) {
     using T = WeaponData;
-    ExpectEachGetterReadsItsOwnColumn<T>("WeaponData.txt",
-                                         {.ints = {{"WeaponLevel", &T::GetWeaponLevel},
-                                                   {"Type", &T::GetType},
-                                                   {"Damage", &T::GetDamage},
-                                                   {"MagazineSize", &T::GetMagazineSize},
-                                                   {"FiringRate", &T::GetFiringRate},
-                                                   {"Accuracy", &T::GetAccuracy},
-                                                   {"Price_Diamond", &T::GetPrice_Diamond},
-                                                   {"Add_Diamond", &T::GetAdd_Diamond},
-                                                   {"Interval", &T::GetInterval},
-                                                   {"ShowDamage", &T::GetShowDamage}},
-                                          .texts = {{"GunID", &T::GetGunID},
-                                                    {"WeaponName", &T::GetWeaponName},
-                                                    {"GunModel", &T::GetGunModel},
-                                                    {"SellGold", &T::GetSellGold},
-                                                    {"OutPut_Gold", &T::GetOutPut_Gold},
-                                                    {"Output_Gold_Second", &T::GetOutput_Gold_Second},
-                                                    {"Price_Gold", &T::GetPrice_Gold}}});
+    ExpectEachGetterReadsItsOwnColumn<T>(
+        "WeaponData.txt",
+        {.ints = {{"WeaponLevel", &T::GetWeaponLevel},
+                  {"Type", &T::GetType},
+                  {"Damage", &T::GetDamage},
+                  {"MagazineSize", &T::GetMagazineSize},
+                  {"FiringRate", &T::GetFiringRate},
+                  {"Accuracy", &T::GetAccuracy},
+                  {"Price_Diamond", &T::GetPrice_Diamond},
+                  {"Add_Diamond", &T::GetAdd_Diamond},
+                  {"Interval", &T::GetInterval},
+                  {"ShowDamage", &T::GetShowDamage}},
+         .texts = {{"GunID", &T::GetGunID}, {"WeaponName", &T::GetWeaponName}, {"GunModel", &T::GetGunModel}},
+         .decimals = {{"SellGold", &T::GetSellGold},
+                      {"OutPut_Gold", &T::GetOutPut_Gold},
+                      {"Output_Gold_Second", &T::GetOutput_Gold_Second},
+                      {"Price_Gold", &T::GetPrice_Gold}}});
 }
 
-// Exposes the quoted-text getter every table with text columns uses.
+// Exposes the quoted-text getters every table with text columns uses.
 struct QuotedTable : BaseData {
     explicit QuotedTable(const std::string& fileName) { InitData(fileName); }
     using BaseData::GetQuoted;
 };
 
-TEST(BaseDataQuotedTest, TextColumnsLoseTheirFirstAndLastCharacter) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"\"AK\"", "AK"}, {"\"1000000000000000000000000000\"", "1000000000000000000000000000"},
-        {"\"\"", ""},     {"AK", ""},  // without quotes the letters themselves go
-        {"Gun", "u"},     {"x", ""},
-        {"", ""},
+TEST(BaseDataQuotedTest, TextColumnsNeedTheirQuotesAndGoldTextsADecimal) {
+    struct Case {
+        std::string value;
+        std::optional<std::string> text;     // nullopt: refused
+        std::optional<std::string> decimal;  // nullopt: refused as a decimal
+    };
+    const std::vector<Case> cases = {
+        {"\"AK\"", "AK", std::nullopt},
+        {"\"1000000000000000000000000000\"", "1000000000000000000000000000", "1000000000000000000000000000"},
+        {"\"12.5\"", "12.5", "12.5"},
+        {"\"\"", "", std::nullopt},
+        {"\"12a\"", "12a", std::nullopt},
+        {"\"1e5\"", "1e5", std::nullopt},
+        // Unquoted, "275" would have become "7".
+        {"275", std::nullopt, std::nullopt},
+        {"\"275", std::nullopt, std::nullopt},
+        {"x", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
     };
     test::TestDataFolder folder;
     std::string table;
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        table += "[" + std::to_string(i) + "]\nName=" + cases[i].first + "\n";
+        table += "[" + std::to_string(i) + "]\nName=" + cases[i].value + "\n";
     folder.WriteTable("Quoted.txt", table);
     const QuotedTable quoted("Quoted.txt");
-    for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(quoted.GetQuoted(std::to_string(i), "Name"), cases[i].second) << cases[i].first;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].value);
+        const std::string key = std::to_string(i);
+        const engine::LoadResult<std::string> text = quoted.ReadQuoted(key, "Name");
+        ASSERT_EQ(text.Ok(), cases[i].text.has_value()) << (text.Ok() ? "" : text.Error());
+        if (text.Ok()) {
+            EXPECT_EQ(text.Value(), *cases[i].text);
+        } else {
+            EXPECT_NE(text.Error().find("Quoted.txt:" + std::to_string(2 * i + 2) + ": record '" + key),
+                      std::string::npos)
+                << text.Error();
+        }
+        const engine::LoadResult<std::string> decimal = quoted.ReadQuotedDecimal(key, "Name");
+        ASSERT_EQ(decimal.Ok(), cases[i].decimal.has_value());
+        if (decimal.Ok()) {
+            EXPECT_EQ(decimal.Value(), *cases[i].decimal);
+        }
+    }
+    EXPECT_EQ(quoted.GetQuoted("0", "Name"), "AK");
+    EXPECT_EXIT(quoted.GetQuoted("6", "Name"), ::testing::ExitedWithCode(2), "");
 }
 
 TEST(GunDataTest, EachGetterReadsItsOwnColumn) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -49,11 +50,13 @@ protected:
         engine::WallClock::Main() = m_SavedClock;
     }
 
-    void StartGame(int storedStamina = -1) {
+    void StartGame(int storedStamina = -1, bool brokenSave = false) {
         engine::WallClock::Main().SetManual(true);
         engine::WallClock::Main().Set(kStart);
         engine::Log::ClearMemory();
-        if (storedStamina >= 0) {
+        if (brokenSave) {
+            std::ofstream(m_Scratch / GameSession::kSaveFileName, std::ios::binary) << std::string(5000, 'x');
+        } else if (storedStamina >= 0) {
             engine::KeyValueStore save;
             ASSERT_TRUE(save.Open(m_Scratch / GameSession::kSaveFileName));
             save.SetInt("m_Stamina", storedStamina);
@@ -245,6 +248,27 @@ TEST_F(LoadingTest, NeverRunsAheadOfASlowLoad) {
     EXPECT_NEAR(loading.asyncOperation->Progress(), 0.45f, 0.01f);
     EXPECT_NEAR(Shown(), 45, 1);
     EXPECT_NE(ActiveScene(), "Target");
+}
+
+int ToastsOfFreshSave() {
+    const std::vector<std::string> lines = engine::Log::Recent(200);
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find(std::string("Toast: ") + MainMenuScene::kFreshSaveToast) != std::string::npos;
+    }));
+}
+
+TEST_F(MainMenuSceneTest, AFreshGameAfterAnUnreadableSaveSaysSoOnce) {
+    StartGame(-1, true);
+    EXPECT_EQ(ToastsOfFreshSave(), 1);
+    // Back on the home screen later in the run: not again.
+    m_Session->GetEngine().Scenes().LoadScene("MainMenu");
+    for (int frame = 0; frame < 3; ++frame) m_Session->FixedFrame();
+    EXPECT_EQ(ToastsOfFreshSave(), 1);
+}
+
+TEST_F(MainMenuSceneTest, AReadableSaveStartsWithoutThatNotice) {
+    StartGame(5);
+    EXPECT_EQ(ToastsOfFreshSave(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -399,21 +401,23 @@ TEST_F(PlayerModelTest, GiftBoxQueueIsTakenOldestFirst) {
     EXPECT_EQ(PlayerModel::Instance().GiftBoxWeaponIds(), (Ids{4, 5, 1, 1, 1, 2, 2, 2}));
 }
 
-TEST_F(PlayerModelTest, StoredGiftBoxesTheModelCannotUseAreRepaired) {
+TEST_F(PlayerModelTest, StoredGiftBoxesTheModelCannotUseAreRepairedAndKept) {
     struct Case {
         const char* name;
         bool writeList;
         std::string list;
         int count;
         Ids expected;
-        bool logged;
+        bool malformed;
     };
     const std::vector<Case> cases = {
-        {"never written: as many unknown guns as the count", false, "", 2, {0, 0}, false},
         {"longer than the count: the first entries", true, "3,4,5", 2, {3, 4}, false},
+        {"never written, with a count: no guns to open", false, "", 2, {}, true},
+        {"a huge count without its guns", false, "", 2147483647, {}, true},
         {"shorter than the count", true, "4,5", 3, {4, 5}, true},
         {"empty with a count", true, "", 2, {}, true},
-        {"a part that is no number ends it", true, "4,x,5", 3, {4}, true},
+        {"a part that is no number is left out", true, "4,x,5", 3, {4, 5}, true},
+        {"guns the table lacks are left out", true, "4,99,0,2147483647,5", 5, {4, 5}, true},
         {"negative count", true, "", -2, {}, true},
     };
     for (const Case& test : cases) {
@@ -425,9 +429,79 @@ TEST_F(PlayerModelTest, StoredGiftBoxesTheModelCannotUseAreRepaired) {
         const PlayerModel& model = Recreate();
         EXPECT_EQ(model.GiftBoxWeaponIds(), test.expected);
         EXPECT_EQ(model.GiftBoxNum(), static_cast<int>(test.expected.size()));
-        EXPECT_EQ(m_Store.GetInt("m_GiftBoxNum"), static_cast<int>(test.expected.size()));
-        EXPECT_EQ(engine::Log::Contains("m_GiftBoxNum"), test.logged);
+        EXPECT_EQ(engine::Log::Contains("m_GiftBoxNum"), test.malformed);
+        // A repaired value is not written back: the save keeps what it held until the game changes it.
+        EXPECT_EQ(m_Store.GetInt("m_GiftBoxNum"),
+                  test.malformed ? test.count : static_cast<int>(test.expected.size()));
+        EXPECT_EQ(m_Store.HasKey("m_GiftBoxNum.bad"), test.malformed);
     }
+}
+
+TEST_F(PlayerModelTest, StoredAmountsOutsideTheirRangeReadAsTheDefaultAndAreKept) {
+    struct Case {
+        const char* key;
+        bool text;
+        std::string stored;
+        std::function<std::string(const PlayerModel&)> read;
+        std::string expected;
+    };
+    const auto gold = [](const PlayerModel& model) { return model.Gold().ToString(); };
+    const auto diamonds = [](const PlayerModel& model) { return std::to_string(model.Diamond()); };
+    const auto stamina = [](const PlayerModel& model) { return std::to_string(model.Stamina()); };
+    const auto exp = [](const PlayerModel& model) { return std::to_string(model.iPlayerExp()); };
+    const auto level = [](const PlayerModel& model) { return std::to_string(model.iPlayerLv()); };
+    const auto box = [](const PlayerModel& model) { return std::to_string(model.Safebox().Diamond()); };
+    const auto boxState = [](const PlayerModel& model) {
+        return std::to_string(model.Safebox().SafeBoxTYPE());
+    };
+    const std::vector<Case> cases = {
+        {"m_Gold", true, "-500", gold, "1000"},          {"m_Gold", true, "5x", gold, "1000"},
+        {"m_Gold", true, "1,5", gold, "1000"},           {"m_Gold", false, "5000", gold, "1000"},
+        {"m_Diamond", false, "-1", diamonds, "0"},       {"m_Diamond", true, "50", diamonds, "0"},
+        {"m_Stamina", false, "-20", stamina, "100"},     {"m_Stamina", false, "2147483647", stamina, "100"},
+        {"K_PLAYER_EXP", false, "2147483647", exp, "0"}, {"K_PLAYER_EXP", false, "-8", exp, "0"},
+        {"K_PLAYER_LV", false, "-1", level, "0"},        {"K_PLAYER_LV", false, "2147483647", level, "0"},
+        {"m_Diamond_Safebox", false, "600", box, "150"}, {"m_Diamond_Safebox", false, "-25", box, "150"},
+        {"m_SafeBoxTYPE", false, "6", boxState, "0"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.key) + " " + test.stored);
+        m_Store.DeleteAll();
+        engine::Log::ClearMemory();
+        if (test.text)
+            m_Store.SetString(test.key, test.stored);
+        else
+            m_Store.SetInt(test.key, std::stoi(test.stored));
+        PlayerModel& model = Recreate();
+        EXPECT_EQ(test.read(model), test.expected);
+        EXPECT_TRUE(engine::Log::Contains(test.key));
+        EXPECT_EQ(m_Store.Lookup(test.key)->value, test.stored) << "written back at creation";
+        EXPECT_EQ(m_Store.GetString(std::string(test.key) + ".bad"), test.stored);
+        // The other keys were read and stored as usual.
+        EXPECT_TRUE(m_Store.HasKey("m_FreeBoxLocked_PlayerModel"));
+    }
+}
+
+TEST_F(PlayerModelTest, StoredGoldIsTrimmedAndSaturated) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {" 5000 ", "5000"},
+        {"99999999999999999999999999999999", "79228162514264337593543950335"},
+    };
+    for (const auto& [stored, read] : cases) {
+        SCOPED_TRACE(stored);
+        m_Store.SetString("m_Gold", stored);
+        EXPECT_EQ(Recreate().Gold().ToString(), read);
+        EXPECT_FALSE(m_Store.HasKey("m_Gold.bad"));
+    }
+}
+
+TEST_F(PlayerModelTest, ExperienceCannotOverflow) {
+    PlayerModel& model = PlayerModel::Instance();
+    model.SetiPlayerLv(200);
+    model.SetiPlayerExp(INT_MAX - 5);
+    model.AddProgress(60);
+    EXPECT_GT(model.iPlayerExp(), 0);
+    EXPECT_EQ(model.iPlayerLv(), 201);
 }
 
 TEST_F(PlayerModelTest, SafeboxStartsLockedAtItsFreshAmount) {
@@ -449,7 +523,7 @@ TEST_F(PlayerModelTest, SafeboxDepositsFillItToTheCap) {
     };
     const std::vector<Case> cases = {
         {150, 2, 175, 2, false}, {300, 2, 325, 2, false}, {325, 2, 350, 3, false}, {525, 3, 550, 3, false},
-        {550, 3, 575, 4, true},  {560, 3, 575, 4, true},  {575, 4, 575, 4, false}, {600, 4, 600, 4, false},
+        {550, 3, 575, 4, true},  {560, 3, 575, 4, true},  {575, 4, 575, 4, false},
     };
     const DateTime earlier = kNow.AddSeconds(-3600);
     for (const Case& test : cases) {

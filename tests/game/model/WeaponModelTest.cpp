@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -187,13 +188,14 @@ TEST_F(WeaponModelTest, StrongBoardsCycleThroughTheFiveGunsBelowTheTop) {
     }
     EXPECT_EQ(indexes, (Ids{1, 2, 3, 4, 0, 1}));
 
-    // The cycle is not stored: the next run rebuilds it, going on from the stored index.
+    // The cycle is not stored: the next run rebuilds it (3, 2, 1 unshuffled), going on from the
+    // stored index.
     m_Store.DeleteAll();
-    m_Store.SetInt("m_Index", 7);
+    m_Store.SetInt("m_Index", 1);
     WeaponModel& next = Board(7, {5, 6});
     BuyOnBoard(next);
-    EXPECT_EQ(next.Index(), 0);
-    EXPECT_EQ(next.CurrentIdleBuyWeapon().ID(), 3);
+    EXPECT_EQ(next.Index(), 2);
+    EXPECT_EQ(next.CurrentIdleBuyWeapon().ID(), 1);
 }
 
 TEST_F(WeaponModelTest, ShopOfferDependsOnTheHighestGun) {
@@ -299,47 +301,89 @@ TEST_F(WeaponModelTest, RandomSortListShufflesUniformly) {
     EXPECT_EQ(WeaponModel::RandomSortList({}), Ids{});
 }
 
-TEST_F(WeaponModelTest, StoredStateTheModelCannotUseIsRepaired) {
+TEST_F(WeaponModelTest, StoredStateTheModelCannotUseIsRepairedButKept) {
     const int count = WeaponModel::Instance().WeaponCount();
-    const std::string top = std::to_string(count);
+    const std::string past = std::to_string(count + 1);
+    const Ids empty(12, 0);
     struct Case {
         const char* name;
         const char* key;
         std::string stored;
-        std::string repaired;
+        Ids slots;          // the board the model plays with
+        int battleGun = 1;  // the battle gun and the gun on sale
+        int index = 0;
+        std::string buyGold = "100";
     };
     const std::vector<Case> cases = {
-        {"too few slots", "m_IdleWeaponIDs", "1,2,3", "1,2,3,0,0,0,0,0,0,0,0,0"},
-        {"too many slots", "m_IdleWeaponIDs", "1,2,3,4,5,6,7,8,9,10,11,12,13", "1,2,3,4,5,6,7,8,9,10,11,12"},
-        {"guns outside the table", "m_IdleWeaponIDs",
-         "1," + std::to_string(count + 1) + ",-1,0,0,0,0,0,0,0,0,0", "1," + top + ",0,0,0,0,0,0,0,0,0,0"},
-        {"slots that are no list", "m_IdleWeaponIDs", "a,b", "1,0,0,0,0,0,0,0,0,0,0,0"},
-        {"battle gun 0", "m_CurrentWeaponID", "0", "1"},
-        {"battle gun past the table", "m_CurrentWeaponID", "99", top},
-        {"gun on sale past the table", "m_CurrentIdleBuyWeaponID", std::to_string(count + 1), top},
+        {"too few slots", "m_IdleWeaponIDs", "1,2,3", {1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"too many slots",
+         "m_IdleWeaponIDs",
+         "1,2,3,4,5,6,7,8,9,10,11,12,13",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"a bad slot is empty, the other guns stay",
+         "m_IdleWeaponIDs",
+         "5,5,7,x,0,0,0,0,0,0,0,0",
+         {5, 5, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"guns outside the table are empty slots",
+         "m_IdleWeaponIDs",
+         "1," + past + ",-1,99,2147483647,0,0,0,0,0,0,0",
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"slots that are no list", "m_IdleWeaponIDs", "a,b", empty},
+        {"battle gun 0", "m_CurrentWeaponID", "0", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"battle gun past the table", "m_CurrentWeaponID", "99", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"gun on sale past the table",
+         "m_CurrentIdleBuyWeaponID",
+         past,
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"negative index", "m_Index", "-1", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"index past the cycle", "m_Index", "2147483647", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"purchases beyond any price",
+         "m_BuyTime_WeaponModel",
+         "2147483647",
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"negative purchases", "m_BuyTime_WeaponModel", "-3", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"a price that pays the player", "m_BuyGold", "-1000", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"a price that is no number", "m_BuyGold", "12a", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         m_Store.DeleteAll();
         engine::Log::ClearMemory();
-        const bool list = std::string(test.key) == "m_IdleWeaponIDs";
-        if (list)
-            m_Store.SetString(test.key, test.stored);
+        const std::string key = test.key;
+        const bool text = key == "m_IdleWeaponIDs" || key == "m_BuyGold";
+        if (text)
+            m_Store.SetString(key, test.stored);
         else
-            m_Store.SetInt(test.key, std::stoi(test.stored));
+            m_Store.SetInt(key, std::stoi(test.stored));
         WeaponModel& model = Recreate();
-        EXPECT_TRUE(engine::Log::Contains(test.key));
-        if (list) {
-            EXPECT_EQ(Stored(test.key), test.repaired);
-        } else {
-            EXPECT_EQ(std::to_string(m_Store.GetInt(test.key)), test.repaired);
-        }
-        // The repaired state is usable.
-        EXPECT_EQ(model.IdleWeaponIDs().size(), 12u);
-        EXPECT_GE(model.CurrentWeapon().ID(), 1);
-        EXPECT_GE(model.CurrentIdleBuyWeapon().ID(), 1);
+        EXPECT_TRUE(engine::Log::Contains(key));
+        EXPECT_EQ(model.IdleWeaponIDs(), test.slots);
+        EXPECT_EQ(model.CurrentWeapon().ID(), test.battleGun);
+        EXPECT_EQ(model.CurrentIdleBuyWeapon().ID(), test.battleGun);
+        EXPECT_EQ(model.Index(), test.index);
+        EXPECT_EQ(model.BuyGold().ToString(), test.buyGold);
+        // Not written back at creation; the original is kept beside it.
+        ASSERT_TRUE(m_Store.Lookup(key).has_value());
+        EXPECT_EQ(m_Store.Lookup(key)->value, test.stored);
+        EXPECT_EQ(m_Store.GetString(key + ".bad"), test.stored);
+        // The repaired state is usable, and a purchase costs gold.
+        const Decimal price = model.BuyGold();
         BuyOnBoard(model);
+        EXPECT_GT(model.BuyGold(), Decimal());
+        EXPECT_GE(price, Decimal());
     }
+}
+
+TEST_F(WeaponModelTest, PurchasesPastTheLastPriceKeepThatPrice) {
+    WeaponModel& model = WeaponModel::Instance();
+    model.SetBuyTime(900);
+    const Decimal last = model.BuyGold();
+    EXPECT_GT(last, Decimal::Parse("100000000000000000000000000"));
+    model.SetBuyTime(901);
+    EXPECT_EQ(model.BuyTime(), 900);
+    EXPECT_EQ(model.BuyGold(), last);
+    model.SetBuyTime(INT_MAX);
+    EXPECT_EQ(model.BuyGold(), last);
 }
 
 }  // namespace
