@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -152,6 +153,7 @@ void RegisterEngineComponents() {
     RegisterEngineComponent<RecyclingList>("RecyclingList");
     RegisterEngineComponent<EventSystem>("EventSystem");
     RegisterEngineComponent<AudioSource>("AudioSource");
+    RegisterPhysicsComponents();
 }
 
 }  // namespace engine
