@@ -34,6 +34,7 @@ in float vDepth;
 uniform vec4 uBaseColor;
 uniform sampler2D uTexture;
 uniform bool uTextured;
+uniform bool uVertexColors;
 uniform bool uLit;
 uniform bool uHasNormals;
 uniform vec3 uLightDirection;
@@ -45,7 +46,7 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
-    vec4 color = uBaseColor * vColor;
+    vec4 color = uVertexColors ? uBaseColor * vColor : uBaseColor;
     if (uTextured) color *= texture(uTexture, vUv);
     if (uLit) {
         vec3 normal = uHasNormals ? normalize(vNormal) : -uLightDirection;

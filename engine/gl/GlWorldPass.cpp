@@ -32,6 +32,7 @@ GlWorldPass::GlWorldPass() : m_Program(GlShaders::kMeshVertex, GlShaders::kMeshF
     m_BaseColor = m_Program.Uniform("uBaseColor");
     m_Texture = m_Program.Uniform("uTexture");
     m_Textured = m_Program.Uniform("uTextured");
+    m_VertexColors = m_Program.Uniform("uVertexColors");
     m_Lit = m_Program.Uniform("uLit");
     m_HasNormals = m_Program.Uniform("uHasNormals");
     m_LightDirection = m_Program.Uniform("uLightDirection");
@@ -86,6 +87,8 @@ void GlWorldPass::SetMaterial(const Material& material, bool sky, bool fog, cons
                                  : images->Sprite(material.texture, kMaterialTextureSize, kMaterialTextureSize);
     glUniform1i(m_Textured, texture ? 1 : 0);
     if (texture) glBindTexture(GL_TEXTURE_2D, texture->Id());
+    // A textured sky shows its picture; the dome's own gradient is for skies without one.
+    glUniform1i(m_VertexColors, sky && texture ? 0 : 1);
     glUniform1i(m_Lit, material.unlit || sky ? 0 : 1);
     glUniform1i(m_HasNormals, gpu.hasNormals ? 1 : 0);
     glUniform1i(m_Fog, fog && material.fog && !sky ? 1 : 0);
