@@ -24,8 +24,6 @@ public:
     bool alphaBlended = false;
     // Whether the scene's distance fog covers this surface.
     bool fog = true;
-    // Both sides of each triangle are drawn (leaves, decals seen from behind).
-    bool doubleSided = false;
 
     // Named numbers shaders and game code read, such as the sky's "_Rotation".
     float GetFloat(const std::string& name, float fallback = 0.0f) const;

@@ -1,20 +1,16 @@
 #pragma once
 
-#include <memory>
+#include <chrono>
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/render/DrawList.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
 
 namespace engine {
 
-class SdlRenderer;
-
-// The desktop window: mouse as the finger, Escape as the back key, window focus as the app's
-// focus, closing the window as quitting.
+// The desktop window with its GL ES 3 context: mouse as the finger, Escape as the back key,
+// window focus as the app's focus, closing the window as quitting.
 class SdlWindow : public PlatformEvents {
 public:
     SdlWindow();
@@ -22,25 +18,35 @@ public:
 
     // Whether a display can be opened at all (without opening a window).
     static bool DisplayAvailable();
+    // Opens the window with a current GL ES 3 context.
     bool Open(const std::string& title, int width, int height);
     void Poll(Engine& engine) override;
-    // Draws the frame's list (in window pixels) and shows it.
-    void Present(const DrawList& list);
+    // Shows what was drawn. Without vertical sync it then sleeps out the rest of the frame's
+    // share of a second, so the window never draws more than kMaxFramesPerSecond.
+    void Present();
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
-    // After a successful Open.
-    SdlRenderer& Renderer() { return *m_Drawer; }
+    // The GL drawable in pixels (more than the window's size on hi-DPI screens).
+    int OutputWidth() const;
+    int OutputHeight() const;
     SDL_Window* Handle() const { return m_Window; }
+    bool VerticalSync() const { return m_VerticalSync; }
+
+    static constexpr int kMaxFramesPerSecond = 60;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     void Resized(int width, int height);
+    void WaitForNextFrame();
 
     SDL_Window* m_Window = nullptr;
-    SDL_Renderer* m_Renderer = nullptr;
-    std::unique_ptr<SdlRenderer> m_Drawer;
+    void* m_Context = nullptr;
     int m_Width = 0;
     int m_Height = 0;
     bool m_PointerDown = false;
+    bool m_VerticalSync = false;
+    Clock::time_point m_NextFrame{};
 };
 
 }  // namespace engine
