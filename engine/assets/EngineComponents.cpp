@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimationComponents.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/model/ModelComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -154,6 +156,8 @@ void RegisterEngineComponents() {
     RegisterEngineComponent<EventSystem>("EventSystem");
     RegisterEngineComponent<AudioSource>("AudioSource");
     RegisterPhysicsComponents();
+    RegisterAnimationComponents();
+    RegisterModelComponents();
 }
 
 }  // namespace engine
