@@ -178,7 +178,8 @@ private:
             Fail("the image " + image.uri + " is missing");
             return {};
         }
-        std::filesystem::path relative = std::filesystem::relative(file, AssetPaths::ResourcesDir());
+        std::filesystem::path relative =
+            file.lexically_normal().lexically_relative(AssetPaths::ResourcesDir());
         return relative.replace_extension().generic_string();
     }
 
