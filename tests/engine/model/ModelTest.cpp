@@ -24,7 +24,13 @@ namespace {
 // The shipped test models (tools/models) from the repository's assets.
 class ShippedModelTest : public ::testing::Test {
 protected:
-    void SetUp() override { ModelLibrary::ClearCache(); }
+    // The shipped models, seen from a test folder of templates.
+    void SetUp() override {
+        ModelLibrary::ClearCache();
+        const auto models = std::filesystem::path(ARMORY_DEFAULT_ASSET_DIR) / "Resources" / "Models";
+        std::filesystem::create_directories(AssetPaths::ResourcesDir());
+        std::filesystem::create_directory_symlink(models, AssetPaths::ResourcesDir() / "Models");
+    }
     void TearDown() override { ModelLibrary::ClearCache(); }
 
     SceneObject& Place(const std::string& model) {
@@ -34,6 +40,7 @@ protected:
     }
 
     Engine m_Engine;
+    TestAssetFolder m_Assets;
 };
 
 TEST_F(ShippedModelTest, NodeTreeKeepsNamesMeshesAndClips) {
@@ -64,13 +71,7 @@ TEST_F(ShippedModelTest, NodeTreeKeepsNamesMeshesAndClips) {
 }
 
 TEST_F(ShippedModelTest, TemplateAnimatorPlaysTheModelsClips) {
-    TestAssetFolder assets;
-    // The shipped models, seen from a test folder of templates.
-    const std::filesystem::path models =
-        std::filesystem::path(ARMORY_DEFAULT_ASSET_DIR) / "Resources" / "Models";
-    std::filesystem::create_directories(AssetPaths::ResourcesDir());
-    std::filesystem::create_directory_symlink(models, AssetPaths::ResourcesDir() / "Models");
-    assets.WriteTemplate("Enemy", R"({ "name": "Enemy", "layer": "Enemy", "components": [
+    m_Assets.WriteTemplate("Enemy", R"({ "name": "Enemy", "layer": "Enemy", "components": [
         { "type": "ModelInstance", "m_Model": "Models/Soldier" },
         { "type": "Animator", "m_Controller": "Models/Soldier" } ] })");
     SceneObject& enemy = Instantiate(*Resources::RequireTemplate("Enemy"));
@@ -94,12 +95,7 @@ TEST_F(ShippedModelTest, TemplateAnimatorPlaysTheModelsClips) {
 }
 
 TEST_F(ShippedModelTest, MeshCollidersFromTheModel) {
-    TestAssetFolder assets;
-    const std::filesystem::path models =
-        std::filesystem::path(ARMORY_DEFAULT_ASSET_DIR) / "Resources" / "Models";
-    std::filesystem::create_directories(AssetPaths::ResourcesDir());
-    std::filesystem::create_directory_symlink(models, AssetPaths::ResourcesDir() / "Models");
-    assets.WriteTemplate("Map", R"({ "name": "Map", "layer": "Map", "position": [0, 0, 10], "components": [
+    m_Assets.WriteTemplate("Map", R"({ "name": "Map", "layer": "Map", "position": [0, 0, 10], "components": [
         { "type": "ModelInstance", "m_Model": "Models/Crate", "m_MeshColliders": true } ] })");
     Instantiate(*Resources::RequireTemplate("Map"));
     const auto hit = Physics::RayCast({0, 0.5f, 0}, {0, 0, 1}, 100.0f, LayerMask::GetMask({"Map"}));
