@@ -44,13 +44,14 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             const std::string* v = value();
             if (!v || !ParseNumber(*v, out.seed)) return "--seed needs a whole number";
         } else if (arg == "--data-dir" || arg == "--log" || arg == "--script" || arg == "--assets" ||
-                   arg == "--screenshot") {
+                   arg == "--screenshot" || arg == "--scene") {
             const std::string* v = value();
             if (!v || v->empty()) return arg + " needs a value";
             if (arg == "--data-dir") out.dataDir = *v;
             else if (arg == "--log") out.logTarget = *v;
             else if (arg == "--script") out.script = *v;
             else if (arg == "--assets") out.assets = *v;
+            else if (arg == "--scene") out.scene = *v;
             else out.screenshot = *v;
         } else if (arg == "--window") {
             const std::string* v = value();
@@ -77,6 +78,7 @@ std::string CommandLine::Usage() {
            "  --script FILE       run a driver script in the headless game\n"
            "  --assets DIR        use the content in DIR instead of the built-in folder\n"
            "  --screenshot FILE   after the run, write the last frame to FILE (PNG)\n"
+           "  --scene NAME        start the scene NAME once the boot scene has loaded the game's data\n"
            "  --window WxH        window size (default 540x960)\n"
            "Exit codes: 0 success, 1 a failed expectation, 2 broken game data.\n";
 }

@@ -20,6 +20,7 @@ struct CommandLine {
     std::optional<std::string> script;
     std::optional<std::string> assets;
     std::optional<std::string> screenshot;
+    std::optional<std::string> scene;
     int windowWidth = 540;
     int windowHeight = 960;
 

@@ -30,6 +30,7 @@ int GameApp::Run(const CommandLine& commandLine) {
     m_SessionOptions.dataDir = engine::DataDirectory::Resolve(commandLine.dataDir);
     m_SessionOptions.seed = commandLine.seed;
     m_SessionOptions.headless = commandLine.headless;
+    m_StartScene = commandLine.scene.value_or("");
     if (commandLine.logTarget) engine::Log::Configure(*commandLine.logTarget);
     if (!commandLine.logTarget || *commandLine.logTarget == "-")
         engine::Log::Configure((m_SessionOptions.dataDir / "armory.log").string());
@@ -64,6 +65,7 @@ bool GameApp::WriteScreenshot(const std::string& file) {
 
 std::unique_ptr<GameSession> GameApp::NewSession() const {
     auto session = std::make_unique<GameSession>(m_SessionOptions);
+    session->SetStartScene(m_StartScene);
     if (!session->Start()) return nullptr;
     return session;
 }

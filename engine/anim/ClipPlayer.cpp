@@ -19,6 +19,8 @@ void ClipPlayer::Update() {
 void ClipPlayer::SetClips(std::shared_ptr<const AnimationClips> clips) {
     m_Clips = std::move(clips);
     m_Fade.Clear();
+    // New clips may come with a new node tree (another model): bind again on the next play.
+    m_Mixer = PoseMixer();
 }
 
 const AnimationClips* ClipPlayer::Clips() const {
