@@ -67,7 +67,8 @@ void GalleryScene::Show(int index) {
     if (m_Models.empty() || !m_Stage || !m_Player) return;
     m_Index = index;
     m_Stage->SetModel(m_Models[static_cast<std::size_t>(index)]);
-    engine::Log::Info("Gallery shows " + ShownModel());
+    // Numbered, so a script can tell the second showing of a model from the first.
+    engine::Log::Info("Gallery view " + std::to_string(++m_Views) + ": " + ShownModel());
     m_Player->SetClips(m_Stage->Model()->Clips());
     FrameModel();
     PlayClip(0);

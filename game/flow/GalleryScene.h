@@ -51,6 +51,7 @@ private:
 
     std::vector<std::string> m_Models;
     int m_Index = 0;
+    int m_Views = 0;
     int m_Clip = -1;
     float m_ClipTime = 0.0f;
     float m_ClipDuration = 0.0f;
