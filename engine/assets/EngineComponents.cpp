@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationComponents.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/effects/EffectComponents.h"
 #include "engine/model/ModelComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/ui/Button.h"
@@ -158,6 +159,7 @@ void RegisterEngineComponents() {
     RegisterPhysicsComponents();
     RegisterAnimationComponents();
     RegisterModelComponents();
+    RegisterEffectComponents();
 }
 
 }  // namespace engine

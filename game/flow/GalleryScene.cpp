@@ -60,7 +60,8 @@ void GalleryScene::Awake() {
 void GalleryScene::Start() {
     const int count = static_cast<int>(m_Models.size());
     if (btnNext) btnNext->OnClick().AddListener([this, count] { Show(count ? (m_Index + 1) % count : 0); });
-    if (btnPrev) btnPrev->OnClick().AddListener([this, count] { Show(count ? (m_Index + count - 1) % count : 0); });
+    if (btnPrev)
+        btnPrev->OnClick().AddListener([this, count] { Show(count ? (m_Index + count - 1) % count : 0); });
 }
 
 void GalleryScene::Show(int index) {
@@ -94,13 +95,15 @@ void GalleryScene::PlayClip(int index) {
 void GalleryScene::ShowName() {
     if (!txtName) return;
     std::string line = ShownModel();
-    if (m_Clip >= 0) line += "  " + m_Stage->Model()->Clips()->All()[static_cast<std::size_t>(m_Clip)]->Name();
+    if (m_Clip >= 0)
+        line += "  " + m_Stage->Model()->Clips()->All()[static_cast<std::size_t>(m_Clip)]->Name();
     txtName->SetText(line);
 }
 
 void GalleryScene::FrameModel() {
     engine::Bounds bounds;
-    for (const engine::MeshRenderer* renderer : m_Stage->GetSceneObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+    for (const engine::MeshRenderer* renderer :
+         m_Stage->GetSceneObject().GetComponentsInChildren<engine::MeshRenderer>()) {
         const engine::Bounds part = renderer->WorldBounds();
         if (part.Empty()) continue;
         bounds.Encapsulate(part.min);
@@ -124,7 +127,8 @@ void GalleryScene::PlaceCamera() {
     engine::Node& node = m_Camera->GetNode();
     node.SetPosition(m_Target + glm::normalize(offset) * m_Distance);
     node.LookAt(m_Target);
-    if (auto* camera = m_Camera->GetComponent<engine::Camera>()) camera->farClipPlane = m_Distance * 4.0f + 10.0f;
+    if (auto* camera = m_Camera->GetComponent<engine::Camera>())
+        camera->farClipPlane = m_Distance * 4.0f + 10.0f;
 }
 
 void GalleryScene::Update() {

@@ -21,11 +21,13 @@ protected:
 
     int Run(const std::vector<std::string>& lines) {
         armory::ScriptDriver driver([this] {
-            auto session = std::make_unique<armory::GameSession>(armory::GameSession::Options{m_Scratch.Path()});
+            auto session =
+                std::make_unique<armory::GameSession>(armory::GameSession::Options{m_Scratch.Path()});
             session->SetStartScene("Gallery");
             return session->Start() ? std::move(session) : nullptr;
         });
-        driver.SetTargetLocator([](engine::SceneObject& target) { return engine::UiLocator::ScreenCentre(target); });
+        driver.SetTargetLocator(
+            [](engine::SceneObject& target) { return engine::UiLocator::ScreenCentre(target); });
         return driver.RunLines(lines, "gallery.script");
     }
 
@@ -37,7 +39,8 @@ TEST_F(GallerySceneTest, NextAndPrevStepThroughEveryShippedModel) {
     ASSERT_GE(models.size(), 3u);
     EXPECT_NE(std::find(models.begin(), models.end(), "Models/Soldier"), models.end());
 
-    std::vector<std::string> lines = {"frames 3", "expect scene Gallery", "expect log Gallery view 1: " + models[0]};
+    std::vector<std::string> lines = {"frames 3", "expect scene Gallery",
+                                      "expect log Gallery view 1: " + models[0]};
     const std::size_t n = models.size();
     for (std::size_t i = 1; i <= n; ++i) {
         lines.push_back("tap btnNext");
