@@ -100,8 +100,11 @@ int GameApp::RunWindow(const CommandLine& commandLine) {
     session->GetEngine().SetPlatformEvents(&window);
     FrameRenderer renderer;
     session->GetEngine().SetRenderer([&window, &renderer] {
-        renderer.Draw(window.Width(), window.Height(), window.OutputWidth(), window.OutputHeight());
-        window.Present();
+        if (window.TakeRedrawRequest()) renderer.Invalidate();
+        if (renderer.DrawIfChanged(window.Width(), window.Height(), window.OutputWidth(), window.OutputHeight()))
+            window.Present();
+        else
+            window.WaitForNextFrame();
     });
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();

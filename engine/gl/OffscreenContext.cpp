@@ -3,6 +3,7 @@
 #include <epoxy/egl.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/LoadedLibraries.h"
 
 namespace engine {
 
@@ -31,13 +32,7 @@ public:
         m_Context = eglCreateContext(m_Display, count > 0 ? config : EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT,
                                      contextAttributes);
         if (m_Context == EGL_NO_CONTEXT) m_Error = "cannot create a GL ES 3 context";
-    }
-    ~EglContext() {
-        if (m_Context != EGL_NO_CONTEXT) {
-            eglMakeCurrent(m_Display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-            eglDestroyContext(m_Display, m_Context);
-        }
-        if (m_Display != EGL_NO_DISPLAY) eglTerminate(m_Display);
+        LoadedLibraries::KeepGlDriversLoaded();
     }
 
     bool MakeCurrent() {
@@ -57,8 +52,10 @@ private:
 }  // namespace
 
 bool OffscreenContext::MakeCurrent() {
-    static EglContext context;
-    return context.MakeCurrent();
+    // Kept to the end of the process: the driver keeps allocations for its whole life anyway,
+    // and an unloaded driver would leave the leak checker with nameless frames.
+    static EglContext* const context = new EglContext();
+    return context->MakeCurrent();
 }
 
 }  // namespace engine

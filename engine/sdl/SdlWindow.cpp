@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include <thread>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/LoadedLibraries.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -63,6 +65,7 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
         Log::Error(std::string("Cannot create a GL ES 3.0 context: ") + SDL_GetError());
         return false;
     }
+    LoadedLibraries::KeepGlDriversLoaded();
     m_VerticalSync = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
     Log::Info("Window GL context ready, vertical sync {}", m_VerticalSync ? "on" : "off");
     // The window manager may not have granted the asked size.
@@ -119,6 +122,10 @@ void SdlWindow::Poll(Engine& engine) {
                     engine.NotifyPause(true);
                 } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     Resized(event.window.data1, event.window.data2);
+                    m_RedrawRequested = true;
+                } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                           event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    m_RedrawRequested = true;
                 }
                 break;
             default: break;
@@ -142,6 +149,10 @@ void SdlWindow::Present() {
     if (!m_Window) return;
     SDL_GL_SwapWindow(m_Window);
     if (!m_VerticalSync) WaitForNextFrame();
+}
+
+bool SdlWindow::TakeRedrawRequest() {
+    return std::exchange(m_RedrawRequested, false);
 }
 
 void SdlWindow::WaitForNextFrame() {

@@ -24,6 +24,11 @@ public:
     // Shows what was drawn. Without vertical sync it then sleeps out the rest of the frame's
     // share of a second, so the window never draws more than kMaxFramesPerSecond.
     void Present();
+    // Sleeps until the next frame is due (after Present, or instead of it for a frame that
+    // needed no drawing).
+    void WaitForNextFrame();
+    // Whether the window lost its picture (uncovered, resized, restored) since the last call.
+    bool TakeRedrawRequest();
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
     // The GL drawable in pixels (more than the window's size on hi-DPI screens).
@@ -38,7 +43,6 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void Resized(int width, int height);
-    void WaitForNextFrame();
 
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
@@ -46,6 +50,7 @@ private:
     int m_Height = 0;
     bool m_PointerDown = false;
     bool m_VerticalSync = false;
+    bool m_RedrawRequested = true;
     Clock::time_point m_NextFrame{};
 };
 
