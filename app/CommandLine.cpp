@@ -51,7 +51,7 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             if (!v || !engine::DateTime::TryParse(*v, when)) return "--clock needs YYYY-MM-DDTHH:MM:SS";
             out.clock = when;
         } else if (arg == "--data-dir" || arg == "--log" || arg == "--script" || arg == "--assets" ||
-                   arg == "--screenshot" || arg == "--dump") {
+                   arg == "--screenshot" || arg == "--dump" || arg == "--scene") {
             const std::string* v = value();
             if (!v || v->empty()) return arg + " needs a value";
             if (arg == "--data-dir") out.dataDir = *v;
@@ -59,6 +59,7 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             else if (arg == "--script") out.script = *v;
             else if (arg == "--assets") out.assets = *v;
             else if (arg == "--dump") out.dump = *v;
+            else if (arg == "--scene") out.scene = *v;
             else out.screenshot = *v;
         } else if (arg == "--window") {
             const std::string* v = value();
@@ -95,6 +96,7 @@ std::string CommandLine::Usage() {
            "  --dump FILE         with --script: write the driver's dump to FILE when the script ends\n"
            "  --assets DIR        use the content in DIR instead of the built-in folder\n"
            "  --screenshot FILE   after the run, write the last frame to FILE (PNG)\n"
+           "  --scene NAME        start the scene NAME once the boot scene has loaded the game's data\n"
            "  --window WxH        window size (default 540x960)\n"
            "Exit codes: 0 success, 1 a failed expectation, 2 broken game data.\n";
 }

@@ -27,6 +27,7 @@ struct CommandLine {
     std::optional<std::string> screenshot;
     // The script driver writes its dump here when the script ends.
     std::optional<std::string> dump;
+    std::optional<std::string> scene;
     int windowWidth = 540;
     int windowHeight = 960;
 

@@ -5,11 +5,11 @@
 #include <random>
 
 #include "app/FrameCapture.h"
+#include "app/FrameRenderer.h"
 #include "app/ScriptDriver.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
-#include "engine/render/UiRenderer.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/time/WallClock.h"
@@ -31,6 +31,7 @@ int GameApp::Run(const CommandLine& commandLine) {
     m_SessionOptions.dataDir = engine::DataDirectory::Resolve(commandLine.dataDir);
     m_SessionOptions.seed = commandLine.RunSeed(std::random_device{}());
     m_SessionOptions.headless = commandLine.headless;
+    m_StartScene = commandLine.scene.value_or("");
     if (commandLine.logTarget) engine::Log::Configure(*commandLine.logTarget);
     if (!commandLine.logTarget || *commandLine.logTarget == "-")
         engine::Log::Configure((m_SessionOptions.dataDir / "armory.log").string());
@@ -67,6 +68,7 @@ bool GameApp::WriteScreenshot(const std::string& file) {
 
 std::unique_ptr<GameSession> GameApp::NewSession() const {
     auto session = std::make_unique<GameSession>(m_SessionOptions);
+    session->SetStartScene(m_StartScene);
     if (!session->Start()) return nullptr;
     return session;
 }
@@ -107,10 +109,13 @@ int GameApp::RunWindow(const CommandLine& commandLine) {
     auto session = NewSession();
     if (!session) return 1;
     session->GetEngine().SetPlatformEvents(&window);
-    engine::DrawList drawList;
-    session->GetEngine().SetRenderer([&window, &drawList] {
-        engine::UiRenderer::BuildDrawList(drawList);
-        window.Present(drawList);
+    FrameRenderer renderer;
+    session->GetEngine().SetRenderer([&window, &renderer] {
+        if (window.TakeRedrawRequest()) renderer.Invalidate();
+        if (renderer.DrawIfChanged(window.Width(), window.Height(), window.OutputWidth(), window.OutputHeight()))
+            window.Present();
+        else
+            window.WaitForNextFrame();
     });
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();

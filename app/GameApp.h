@@ -20,6 +20,7 @@ private:
     static bool WriteScreenshot(const std::string& file);
 
     GameSession::Options m_SessionOptions;
+    std::string m_StartScene;
 };
 
 }  // namespace armory

@@ -32,6 +32,21 @@ bool GameSession::Start() {
     events.AddComponent<engine::EventSystem>();
     engine::SceneObject::DontDestroyOnLoad(events);
     m_Engine->Scenes().LoadScene(GameInstaller::BootSceneName());
+    return StartSceneAfterBoot();
+}
+
+bool GameSession::StartSceneAfterBoot() {
+    const std::string scene = m_StartScene;
+    if (scene.empty()) return true;
+    engine::SceneManager& scenes = m_Engine->Scenes();
+    if (!scenes.CanLoad(scene)) {
+        engine::Log::Error("No scene is named " + scene);
+        return false;
+    }
+    // The boot scene's Awake has read the tables and defaults by the time it is loaded.
+    scenes.AddSceneLoadedListener([&scenes, scene](const std::string& loaded) {
+        if (loaded == GameInstaller::BootSceneName()) scenes.LoadScene(scene);
+    });
     return true;
 }
 

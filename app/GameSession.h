@@ -24,7 +24,11 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
+    // A scene to switch to once the boot scene has loaded the game's data, instead of the
+    // normal way on from the boot scene; set before Start.
+    void SetStartScene(std::string scene) { m_StartScene = std::move(scene); }
     // Opens the save and loads the boot scene (it appears at the end of the first frame).
+    // False when the save cannot be made or the start scene does not exist.
     bool Start();
     void Frame(float realDeltaSeconds);
     void FixedFrame() { Frame(m_Engine->FixedStep()); }
@@ -44,7 +48,10 @@ public:
     static constexpr const char* kSaveFileName = "save.db";
 
 private:
+    bool StartSceneAfterBoot();
+
     Options m_Options;
+    std::string m_StartScene;
     engine::KeyValueStore m_Store;
     std::unique_ptr<engine::Engine> m_Engine;
     bool m_Ended = false;

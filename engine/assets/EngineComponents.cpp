@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimationComponents.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/effects/EffectComponents.h"
+#include "engine/model/ModelComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -152,6 +156,10 @@ void RegisterEngineComponents() {
     RegisterEngineComponent<RecyclingList>("RecyclingList");
     RegisterEngineComponent<EventSystem>("EventSystem");
     RegisterEngineComponent<AudioSource>("AudioSource");
+    RegisterPhysicsComponents();
+    RegisterAnimationComponents();
+    RegisterModelComponents();
+    RegisterEffectComponents();
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ namespace engine {
 //
 // Template file (Resources/NAME.json), one object:
 //   { "name": "MainView",            required
-//     "tag": "Untagged", "layer": 5, "active": true,
+//     "tag": "Untagged", "layer": 5 or "UI" (a number or a layer name), "active": true,
 //     "position": [0, 0, 0], "rotation": [0, 0, 0] (Euler degrees), "scale": [1, 1, 1],
 //     "components": [ { "type": "Foo", "m_Speed": 2.5, "m_Target": "Panel/btnClose" } ],
 //     "children": [ ...objects of the same shape... ] }

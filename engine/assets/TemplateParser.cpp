@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/physics/Layers.h"
 
 namespace engine {
 
@@ -235,7 +236,7 @@ private:
             return true;
         }
         if (key == "tag") return Read(FieldKind::String, value, at, object.m_Tag);
-        if (key == "layer") return Read(FieldKind::Int, value, at, object.m_Layer);
+        if (key == "layer") return ReadLayer(value, at, object.m_Layer);
         if (key == "active") return Read(FieldKind::Bool, value, at, object.m_Active);
         if (key == "position") return Read(FieldKind::Vector3, value, at, object.m_Position);
         if (key == "scale") return Read(FieldKind::Vector3, value, at, object.m_Scale);
@@ -246,6 +247,13 @@ private:
             return true;
         }
         return Fail(at, "unknown key \"" + key + "\"");
+    }
+
+    // A layer number or a layer's name ("Enemy").
+    bool ReadLayer(const Json& value, const std::string& at, int& out) {
+        if (!value.is_string()) return Read(FieldKind::Int, value, at, out);
+        out = Layers::NameToLayer(value.get<std::string>());
+        return out >= 0 || Fail(at, "no layer is named " + value.dump());
     }
 
     template <class V>

@@ -37,6 +37,7 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
     if (SceneObject* oldParent = m_Owner.Parent()) self = oldParent->DetachChild(m_Owner);
     else if (Scene* scene = m_Owner.GetScene()) self = scene->DetachRoot(m_Owner);
     if (!self) return;  // not in a tree we own
+    ++s_TransformVersion;
 
     if (parent) {
         parent->Owner().AdoptChild(std::move(self));
@@ -95,6 +96,7 @@ Vector3 Node::Position() const {
 void Node::SetPosition(const Vector3& world) {
     const Node* parent = Parent();
     m_LocalPosition = parent ? Vector3(glm::inverse(parent->WorldMatrix()) * Vector4(world, 1.0f)) : world;
+    ++s_TransformVersion;
 }
 
 Quaternion Node::Rotation() const {
@@ -105,6 +107,7 @@ Quaternion Node::Rotation() const {
 void Node::SetRotation(const Quaternion& world) {
     const Node* parent = Parent();
     m_LocalRotation = parent ? glm::inverse(parent->Rotation()) * world : world;
+    ++s_TransformVersion;
 }
 
 Vector3 Node::LossyScale() const {

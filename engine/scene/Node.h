@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -28,13 +29,22 @@ public:
     void SetAsFirstSibling();
 
     const Vector3& LocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(const Vector3& position) { m_LocalPosition = position; }
+    void SetLocalPosition(const Vector3& position) {
+        m_LocalPosition = position;
+        ++s_TransformVersion;
+    }
     const Quaternion& LocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { m_LocalRotation = rotation; }
+    void SetLocalRotation(const Quaternion& rotation) {
+        m_LocalRotation = rotation;
+        ++s_TransformVersion;
+    }
     Vector3 LocalEulerAngles() const { return EulerFromQuaternion(m_LocalRotation); }
-    void SetLocalEulerAngles(const Vector3& degrees) { m_LocalRotation = QuaternionFromEuler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(QuaternionFromEuler(degrees)); }
     const Vector3& LocalScale() const { return m_LocalScale; }
-    void SetLocalScale(const Vector3& scale) { m_LocalScale = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        m_LocalScale = scale;
+        ++s_TransformVersion;
+    }
 
     Matrix4 LocalMatrix() const;
     Matrix4 WorldMatrix() const;
@@ -53,7 +63,13 @@ public:
     Vector3 InverseTransformPoint(const Vector3& world) const;
     void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vector3(0, 1, 0));
 
+    // Counts every transform change of any node (a move, a turn, a new parent), so caches of
+    // world transforms such as the colliders' know when they must look again.
+    static std::uint64_t TransformVersion() { return s_TransformVersion; }
+
 private:
+    static inline std::uint64_t s_TransformVersion = 0;
+
     SceneObject& m_Owner;
     Vector3 m_LocalPosition{0.0f};
     Quaternion m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};

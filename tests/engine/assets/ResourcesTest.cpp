@@ -70,7 +70,7 @@ TEST(ResourcesDeathTest, BrokenShippedTemplateEndsTheProcessWithCode2) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Engine engine;
     TestAssetFolder assets;
-    assets.WriteTemplate("UI/Broken", R"({"name": "Broken", "layer": "UI"})");
+    assets.WriteTemplate("UI/Broken", R"({"name": "Broken", "layer": true})");
     EXPECT_EXIT(Resources::RequireTemplate("UI/Broken"), ::testing::ExitedWithCode(ContentError::kExitCode),
                 "Broken\\.json: /layer: expected an integer");
 }

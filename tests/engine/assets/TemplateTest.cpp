@@ -236,7 +236,7 @@ TEST_F(TemplateLoadErrorTest, NamesFileAndPlace) {
          "/components/0/m_Marker", "object \"Panel\" has no TemplateMarker component"},
         {"UnknownObjectKey", R"({"name": "A", "chidren": []})", "/chidren", "unknown key \"chidren\""},
         {"MissingName", R"({"name": "A", "children": [{"tag": "x"}]})", "/children/0", "no \"name\""},
-        {"WrongPropertyKind", R"({"name": "A", "layer": "UI"})", "/layer", "expected an integer"},
+        {"WrongPropertyKind", R"({"name": "A", "layer": true})", "/layer", "expected an integer"},
         {"Syntax", "{\n  \"name\": \"A\",\n  \"layer\": 5\n  \"tag\": \"x\"\n}", "line 4", "syntax error"},
     };
     for (const BrokenTemplate& broken : cases) {

@@ -178,8 +178,8 @@ protected:
 TEST_F(ShippedPathsTest, EveryTemplateAndSceneNamesOnlyFilesThatExist) {
     int templates = 0;
     for (const std::string& path : m_Files) {
-        // Sound recipes are JSON too, but no templates.
-        if (path.starts_with("Audio/") || !fs::exists(engine::Resources::TemplateFile(path))) continue;
+        // Sound recipes and animator controllers are JSON too, but no templates.
+        if (path.starts_with("Audio/") || path.ends_with(".animator") || !fs::exists(engine::Resources::TemplateFile(path))) continue;
         SCOPED_TRACE(path);
         const engine::LoadResult<engine::Resources::TemplatePtr> loaded =
             engine::Resources::LoadTemplate(path);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the colliders with the component registry (called from RegisterEngineComponents).
+void RegisterPhysicsComponents();
+
+}  // namespace engine
