@@ -160,28 +160,23 @@ struct U192 {
         return static_cast<std::uint32_t>(remainder);
     }
 
-    // Divides in place by 10^n, 1 <= n <= 9, and returns the remainder.
-    std::uint32_t DivideByPow10(int n) {
-        switch (n) {
-            case 1:
-                return DivideBy<10>();
-            case 2:
-                return DivideBy<100>();
-            case 3:
-                return DivideBy<1000>();
-            case 4:
-                return DivideBy<10000>();
-            case 5:
-                return DivideBy<100000>();
-            case 6:
-                return DivideBy<1000000>();
-            case 7:
-                return DivideBy<10000000>();
-            case 8:
-                return DivideBy<100000000>();
-            default:
-                return DivideBy<1000000000>();
+    // Divides in place by any 64-bit divisor and returns the remainder: one hardware divide a word.
+    std::uint64_t DivideByWord(std::uint64_t divisor) {
+        std::uint64_t remainder = 0;
+        for (int i = w[2] != 0 ? 2 : 1; i >= 0; --i)
+            w[i] = DivRem128By64(remainder, w[i], divisor, remainder);
+        return remainder;
+    }
+
+    constexpr U192 TimesTen() const {
+        U192 product;
+        U128 carry = 0;
+        for (int i = 0; i < 3; ++i) {
+            const U128 digit = U128(w[i]) * 10 + carry;
+            product.w[i] = static_cast<std::uint64_t>(digit);
+            carry = digit >> 64;
         }
+        return product;
     }
 };
 
@@ -229,41 +224,60 @@ std::strong_ordering Compare(const U192& a, const U192& b) {
     return std::strong_ordering::equal;
 }
 
+// kFitLimit[n] = 2^96 * 10^n: the values that still need more than 96 bits once n digits are gone
+// are those at or above it.
+constexpr int kMostDroppedForBits = 29;  // 2^192 / 2^96 < 10^29
+constexpr std::array<U192, kMostDroppedForBits> kFitLimit = [] {
+    std::array<U192, kMostDroppedForBits> limits{};
+    limits[0] = U192{{0, std::uint64_t{1} << 32, 0}};
+    for (std::size_t n = 1; n < limits.size(); ++n) limits[n] = limits[n - 1].TimesTen();
+    return limits;
+}();
+
+// The fewest low digits to drop so that a value of `bits` bits fits 96 bits.
+int DigitsToFit(const U192& value, int bits) {
+    if (bits <= 96) return 0;
+    // A value of b bits needs at least ceil((b - 97) * log10(2)) digits dropped and at most one more;
+    // 19728 / 65536 is just below log10(2).
+    int drop = ((bits - 97) * 19728 + 65535) >> 16;
+    while (drop < kMostDroppedForBits && Compare(value, kFitLimit[drop]) >= 0) ++drop;
+    return drop;
+}
+
 // Drops as few low digits of an exact value as needed for the scale to be at most 28 and the mantissa
 // to fit 96 bits, rounding ties to even. Fails when even scale 0 does not fit.
 bool FitMantissa(U192 value, int scale, U128& mantissa, int& resultScale) {
-    int drop = std::max(0, scale - kMaxScale);
-    const int bits = value.BitLength();
-    if (bits > 96) drop = std::max(drop, ((bits - 97) * 77 >> 8) + 1);  // 77/256 < log10(2): never too many
+    const int drop = std::max(scale - kMaxScale, DigitsToFit(value, value.BitLength()));
     if (drop > scale) return false;
+    if (drop == 0) {
+        mantissa = value.Low128();
+        resultScale = scale;
+        return true;
+    }
 
-    std::uint32_t remainder = 0;
-    std::uint32_t half = 0;
-    bool sticky = false;  // a non-zero digit below the last one dropped
+    // At most 19 digits at a time, so each step is a 64-bit divide; what lies below the last step
+    // only matters as "some" or "none".
+    std::uint64_t remainder = 0;
+    std::uint64_t half = 0;
+    bool sticky = false;
     for (int left = drop; left > 0;) {
-        const int step = std::min(left, 9);
+        const int step = std::min(left, 19);
         sticky = sticky || remainder != 0;
-        remainder = value.DivideByPow10(step);
-        half = static_cast<std::uint32_t>(kPow10U64[step] / 2);
+        remainder = value.DivideByWord(kPow10U64[step]);
+        half = kPow10U64[step] / 2;
         left -= step;
     }
-    while (!value.FitsMantissa()) {
-        if (drop == scale) return false;
-        sticky = sticky || remainder != 0;
-        remainder = value.DivideBy<10>();
-        half = 5;
-        ++drop;
-    }
     U128 result = value.Low128();
-    if (drop > 0 && (remainder > half || (remainder == half && (sticky || (result & 1) != 0)))) {
+    int dropped = drop;
+    if (remainder > half || (remainder == half && (sticky || (result & 1) != 0))) {
         if (++result > kMaxMantissa) {
-            if (drop == scale) return false;
+            if (dropped == scale) return false;
             result = kCarriedMantissa;
-            ++drop;
+            ++dropped;
         }
     }
     mantissa = result;
-    resultScale = scale - drop;
+    resultScale = scale - dropped;
     return true;
 }
 
