@@ -12,14 +12,15 @@ namespace {
 
 using armory::fuzz::Check;
 
-void CheckLoaded(const engine::LoadResult<engine::Template>& result) {
+// A template has its root; a scene may have no roots at all.
+void CheckLoaded(const engine::LoadResult<engine::Template>& result, bool isScene) {
     if (!result) {
         Check(!result.Error().empty(), "a load failure without a message");
         return;
     }
     const auto& objects = result.Value().Objects();
-    Check(!objects.empty(), "a loaded template without objects");
-    Check(objects.front().m_Parent == -1, "the first object is not a root");
+    Check(isScene || !objects.empty(), "a loaded template without objects");
+    Check(objects.empty() || objects.front().m_Parent == -1, "the first object is not a root");
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const int parent = objects[i].m_Parent;
         Check(parent >= -1 && parent < static_cast<int>(i), "a parent that does not come before its child");
@@ -36,7 +37,7 @@ void CheckLoaded(const engine::LoadResult<engine::Template>& result) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    CheckLoaded(engine::TemplateParser::ParseTemplate(text, "fuzz.json"));
-    CheckLoaded(engine::TemplateParser::ParseScene(text, "fuzz.json", "Fuzz"));
+    CheckLoaded(engine::TemplateParser::ParseTemplate(text, "fuzz.json"), false);
+    CheckLoaded(engine::TemplateParser::ParseScene(text, "fuzz.json", "Fuzz"), true);
     return 0;
 }
