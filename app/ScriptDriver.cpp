@@ -1,12 +1,11 @@
 #include "app/ScriptDriver.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "app/ScriptParser.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
@@ -18,45 +17,6 @@
 namespace armory {
 
 namespace {
-std::vector<std::string> SplitWords(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) words.push_back(w);
-    return words;
-}
-
-// Text after the first n words, with its own spacing kept.
-std::string RestAfter(const std::string& line, std::size_t n) {
-    std::size_t pos = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        pos = line.find_first_not_of(" \t", pos);
-        if (pos == std::string::npos) return {};
-        pos = line.find_first_of(" \t", pos);
-        if (pos == std::string::npos) return {};
-    }
-    pos = line.find_first_not_of(" \t", pos);
-    if (pos == std::string::npos) return {};
-    std::string rest = line.substr(pos);
-    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.pop_back();
-    return rest;
-}
-
-bool ParseDouble(const std::string& text, double& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-
-// More frames than a script can mean (about 19 days of game time) are a broken script, and nan
-// or inf has no whole number at all.
-constexpr double kMaxFrames = 1e8;
-
-bool IsFrameCount(double frames) {
-    return frames >= 0.0 && frames <= kMaxFrames;
-}
-
-// A thousand years either way; beyond that (or nan) the calendar has no date to show.
-constexpr double kMaxClockStepSeconds = 1000.0 * 366 * 86400;
-
 std::optional<engine::Key> KeyByName(const std::string& name) {
     static const std::pair<const char*, engine::Key> keys[] = {
         {"escape", engine::Key::Escape}, {"space", engine::Key::Space}, {"w", engine::Key::W},
@@ -91,20 +51,19 @@ int ScriptDriver::RunLines(const std::vector<std::string>& lines, const std::str
     m_Session = m_Factory();
     if (!m_Session) return 2;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string line = lines[i];
-        if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        const std::vector<std::string> words = SplitWords(line);
+        const std::string line = ScriptParser::WithoutComment(lines[i]);
+        const std::vector<std::string> words = ScriptParser::Words(line);
         if (words.empty()) continue;
         if (!m_Session) {
             std::cerr << sourceName << ":" << i + 1 << ": the game has already quit\n";
             return 2;
         }
         if (auto failure = Execute(words, line)) {
-            std::cerr << sourceName << ":" << i + 1 << ": " << RestAfter(lines[i], 0) << "\n  "
+            std::cerr << sourceName << ":" << i + 1 << ": " << ScriptParser::RestAfter(lines[i], 0) << "\n  "
                       << failure->message << "\n";
             return failure->code;
         }
-        engine::Log::Info("script: " + RestAfter(lines[i], 0));
+        engine::Log::Info("script: " + ScriptParser::RestAfter(lines[i], 0));
         if (m_Session && m_Session->Ended()) m_Session.reset();
     }
     if (m_Session) EndSession();
@@ -126,24 +85,21 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std
     const std::string& verb = words[0];
     auto bad = [&](const std::string& why) { return Failure{2, why}; };
     if (verb == "frames") {
-        double n = 0;
-        if (words.size() != 2 || !ParseDouble(words[1], n) || !IsFrameCount(n)) return bad("usage: frames N");
-        RunFrames(static_cast<std::int64_t>(n));
+        std::int64_t frames = 0;
+        if (words.size() != 2 || !ScriptParser::ParseFrames(words[1], frames)) return bad("usage: frames N");
+        RunFrames(frames);
     } else if (verb == "wait") {
-        double seconds = 0;
-        if (words.size() != 2 || !ParseDouble(words[1], seconds) || !(seconds >= 0.0))
+        std::int64_t frames = 0;
+        if (words.size() != 2 || !ScriptParser::ParseWait(words[1], m_Session->GetEngine().FixedStep(), frames))
             return bad("usage: wait SECONDS");
-        const double frames = std::ceil(seconds / m_Session->GetEngine().FixedStep() - 1e-6);
-        if (!IsFrameCount(frames)) return bad("usage: wait SECONDS");
-        RunFrames(static_cast<std::int64_t>(frames));
+        RunFrames(frames);
     } else if (verb == "clock") {
         if (words.size() != 2) return bad("usage: clock +SECONDS | clock YYYY-MM-DDTHH:MM:SS");
         engine::WallClock& clock = engine::WallClock::Main();
         double seconds = 0;
         engine::DateTime when;
         if ((words[1][0] == '+' || words[1][0] == '-') &&
-            ParseDouble(words[1].substr(words[1][0] == '+'), seconds) &&
-            std::abs(seconds) <= kMaxClockStepSeconds)
+            ScriptParser::ParseClockStep(words[1].substr(words[1][0] == '+'), seconds))
             clock.Advance(seconds);
         else if (engine::DateTime::TryParse(words[1], when))
             clock.Set(when);
@@ -178,7 +134,7 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std
     } else if (verb == "ads") {
         // The simulated ad networks: how often a load is filled, how long loads and ads take.
         double value = 0;
-        if (words.size() != 3 || !ParseDouble(words[2], value) || !std::isfinite(value) || value < 0)
+        if (words.size() != 3 || !ScriptParser::ParseDouble(words[2], value) || !std::isfinite(value) || value < 0)
             return bad("usage: ads fill RATE | ads load SECONDS | ads countdown SECONDS");
         armory::AdSettings& ads = armory::AdSettings::Main();
         if (words[1] == "fill") ads.SetFillRate(value);
@@ -306,7 +262,7 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Expect(const std::vector<std:
             return Failure{1, "open views: " + (open.empty() ? std::string("none") : open)};
         }
     } else if (what == "log") {
-        const std::string text = RestAfter(line, 2);
+        const std::string text = ScriptParser::RestAfter(line, 2);
         if (!engine::Log::Contains(text)) {
             std::string recent;
             for (const auto& l : engine::Log::Recent(5)) recent += "\n    " + l;
@@ -315,7 +271,7 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Expect(const std::vector<std:
     } else if (what == "key") {
         if (words.size() < 4) return Failure{2, "usage: expect key KEY VALUE"};
         engine::KeyValueStore& store = m_Session->Store();
-        const std::string expected = RestAfter(line, 3);
+        const std::string expected = ScriptParser::RestAfter(line, 3);
         if (!store.HasKey(words[2])) return Failure{1, "the key " + words[2] + " is not stored"};
         const std::string actual = StoredValueText(store, words[2]);
         if (actual != expected) return Failure{1, words[2] + " is \"" + actual + "\""};

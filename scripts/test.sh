@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: a plain build, then AddressSanitizer + UndefinedBehaviorSanitizer.
+# Builds and runs every test twice: a plain build, then AddressSanitizer + UndefinedBehaviorSanitizer;
+# then replays the fuzz corpora.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -9,3 +10,7 @@ scripts/setup.sh build
 
 scripts/setup.sh build-sanitize -DARMORY_SANITIZE=ON -DARMORY_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
+
+# Every fuzz target once over its committed corpus (clang, ASan + UBSan; only the targets are built).
+scripts/setup.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DARMORY_FUZZ=ON -DARMORY_BUILD_TESTS=OFF -DARMORY_BUILD_BENCH=OFF
+(cd build-fuzz && ctest --output-on-failure -j"$jobs")

@@ -160,28 +160,23 @@ struct U192 {
         return static_cast<std::uint32_t>(remainder);
     }
 
-    // Divides in place by 10^n, 1 <= n <= 9, and returns the remainder.
-    std::uint32_t DivideByPow10(int n) {
-        switch (n) {
-            case 1:
-                return DivideBy<10>();
-            case 2:
-                return DivideBy<100>();
-            case 3:
-                return DivideBy<1000>();
-            case 4:
-                return DivideBy<10000>();
-            case 5:
-                return DivideBy<100000>();
-            case 6:
-                return DivideBy<1000000>();
-            case 7:
-                return DivideBy<10000000>();
-            case 8:
-                return DivideBy<100000000>();
-            default:
-                return DivideBy<1000000000>();
+    // Divides in place by any 64-bit divisor and returns the remainder: one hardware divide a word.
+    std::uint64_t DivideByWord(std::uint64_t divisor) {
+        std::uint64_t remainder = 0;
+        for (int i = w[2] != 0 ? 2 : 1; i >= 0; --i)
+            w[i] = DivRem128By64(remainder, w[i], divisor, remainder);
+        return remainder;
+    }
+
+    constexpr U192 TimesTen() const {
+        U192 product;
+        U128 carry = 0;
+        for (int i = 0; i < 3; ++i) {
+            const U128 digit = U128(w[i]) * 10 + carry;
+            product.w[i] = static_cast<std::uint64_t>(digit);
+            carry = digit >> 64;
         }
+        return product;
     }
 };
 
@@ -229,41 +224,60 @@ std::strong_ordering Compare(const U192& a, const U192& b) {
     return std::strong_ordering::equal;
 }
 
+// kFitLimit[n] = 2^96 * 10^n: the values that still need more than 96 bits once n digits are gone
+// are those at or above it.
+constexpr int kMostDroppedForBits = 29;  // 2^192 / 2^96 < 10^29
+constexpr std::array<U192, kMostDroppedForBits> kFitLimit = [] {
+    std::array<U192, kMostDroppedForBits> limits{};
+    limits[0] = U192{{0, std::uint64_t{1} << 32, 0}};
+    for (std::size_t n = 1; n < limits.size(); ++n) limits[n] = limits[n - 1].TimesTen();
+    return limits;
+}();
+
+// The fewest low digits to drop so that a value of `bits` bits fits 96 bits.
+int DigitsToFit(const U192& value, int bits) {
+    if (bits <= 96) return 0;
+    // A value of b bits needs at least ceil((b - 97) * log10(2)) digits dropped and at most one more;
+    // 19728 / 65536 is just below log10(2).
+    int drop = ((bits - 97) * 19728 + 65535) >> 16;
+    while (drop < kMostDroppedForBits && Compare(value, kFitLimit[drop]) >= 0) ++drop;
+    return drop;
+}
+
 // Drops as few low digits of an exact value as needed for the scale to be at most 28 and the mantissa
 // to fit 96 bits, rounding ties to even. Fails when even scale 0 does not fit.
 bool FitMantissa(U192 value, int scale, U128& mantissa, int& resultScale) {
-    int drop = std::max(0, scale - kMaxScale);
-    const int bits = value.BitLength();
-    if (bits > 96) drop = std::max(drop, ((bits - 97) * 77 >> 8) + 1);  // 77/256 < log10(2): never too many
+    const int drop = std::max(scale - kMaxScale, DigitsToFit(value, value.BitLength()));
     if (drop > scale) return false;
+    if (drop == 0) {
+        mantissa = value.Low128();
+        resultScale = scale;
+        return true;
+    }
 
-    std::uint32_t remainder = 0;
-    std::uint32_t half = 0;
-    bool sticky = false;  // a non-zero digit below the last one dropped
+    // At most 19 digits at a time, so each step is a 64-bit divide; what lies below the last step
+    // only matters as "some" or "none".
+    std::uint64_t remainder = 0;
+    std::uint64_t half = 0;
+    bool sticky = false;
     for (int left = drop; left > 0;) {
-        const int step = std::min(left, 9);
+        const int step = std::min(left, 19);
         sticky = sticky || remainder != 0;
-        remainder = value.DivideByPow10(step);
-        half = static_cast<std::uint32_t>(kPow10U64[step] / 2);
+        remainder = value.DivideByWord(kPow10U64[step]);
+        half = kPow10U64[step] / 2;
         left -= step;
     }
-    while (!value.FitsMantissa()) {
-        if (drop == scale) return false;
-        sticky = sticky || remainder != 0;
-        remainder = value.DivideBy<10>();
-        half = 5;
-        ++drop;
-    }
     U128 result = value.Low128();
-    if (drop > 0 && (remainder > half || (remainder == half && (sticky || (result & 1) != 0)))) {
+    int dropped = drop;
+    if (remainder > half || (remainder == half && (sticky || (result & 1) != 0))) {
         if (++result > kMaxMantissa) {
-            if (drop == scale) return false;
+            if (dropped == scale) return false;
             result = kCarriedMantissa;
-            ++drop;
+            ++dropped;
         }
     }
     mantissa = result;
-    resultScale = scale - drop;
+    resultScale = scale - dropped;
     return true;
 }
 
@@ -383,6 +397,28 @@ struct WideDivisor {
     std::strong_ordering CompareHalf(Remainder remainder) const { return (remainder << 1) <=> value; }
 };
 
+// floor(significand * 2^binaryExponent * 10^power) and how the rest compares with one half, both
+// exact. The callers keep the result below 10^8, so a negative power comes only with a value of 10^7 or
+// more, which is a whole number (binaryExponent >= 0) below 2^96.
+struct ScaledFloat {
+    U128 whole;
+    std::strong_ordering fraction;  // the rest against one half
+};
+
+ScaledFloat ScaleFloat(std::uint32_t significand, int binaryExponent, int power) {
+    if (power < 0) {
+        const U128 value = U128(significand) << binaryExponent;
+        const U128 divisor = kPow10[-power];
+        const U128 whole = value / divisor;
+        return {whole, (value - whole * divisor) * 2 <=> divisor};
+    }
+    const U128 value = U128(significand) * kPow10[power];  // below 2^24 * 10^28 < 2^118
+    if (binaryExponent >= 0) return {value << binaryExponent, std::strong_ordering::less};
+    const int shift = -binaryExponent;  // at most 118: smaller values were turned away
+    const U128 rest = value & ((U128(1) << shift) - 1);
+    return {value >> shift, rest <=> (U128(1) << (shift - 1))};
+}
+
 enum class Rounding { ToZero, AwayFromZero, ToEven };
 enum class ParseStatus { Ok, Malformed, OutOfRange };
 
@@ -481,7 +517,7 @@ struct Decimal::Detail {
 
     // The last digit of a quotient that grew past 96 bits goes, rounded; false if there is no place left.
     static bool DropCarriedDigit(U128& quotient, int& scale, bool sticky) {
-        if (scale == 0) return false;
+        if (scale <= 0) return false;  // at a negative scale the value is beyond the range anyway
         --scale;
         const auto digit = static_cast<unsigned>(quotient % 10);
         quotient /= 10;
@@ -703,13 +739,12 @@ struct Decimal::Detail {
 };
 
 Decimal Decimal::FromFloat(float value) {
-    // The reference type's float conversion: scale to a 7-digit integer in double precision, round it
-    // half to even, then give back the powers of ten that were not needed.
     const auto bits = std::bit_cast<std::uint32_t>(value);
-    const int exponent = static_cast<int>((bits >> 23) & 0xFF) - 126;  // value < 2^exponent
-    if (exponent < -94) return Decimal();                              // below half of 10^-28, and zero
+    const int biasedExponent = static_cast<int>((bits >> 23) & 0xFF);
     const bool negative = (bits >> 31) != 0;
-    if (exponent > 96) {
+    // Below 2^-95 the value is less than half of 10^-28 (zero and the subnormals included).
+    if (biasedExponent < 127 - 95) return Decimal();
+    if (biasedExponent >= 127 + 96) {
         if (std::isnan(value)) {
             Report("FromFloat of NaN: the result is 0");
             return Decimal();
@@ -717,32 +752,26 @@ Decimal Decimal::FromFloat(float value) {
         return Detail::Saturated(negative);
     }
 
-    double scaled = negative ? -static_cast<double>(value) : static_cast<double>(value);
-    int power = 6 - ((exponent * 19728) >> 16);  // 19728 / 65536 ~ log10(2)
-    if (power >= 0) {
-        power = std::min(power, kMaxScale);
-        scaled *= kDoublePow10[power];
-    } else if (power != -1 || scaled >= 1e7) {
-        scaled /= kDoublePow10[-power];
-    } else {
-        power = 0;
-    }
-    if (scaled < 1e6 && power < kMaxScale) {
-        scaled *= 10;
-        ++power;
-    }
+    // value = significand * 2^binaryExponent exactly, with 2^topBit <= value < 2^(topBit + 1).
+    const std::uint32_t significand = (bits & 0x7FFFFF) | 0x800000;
+    const int binaryExponent = biasedExponent - 150;
+    const int topBit = biasedExponent - 127;
+    // The power of ten that makes a 7-digit integer: 19728 / 65536 ~ log10(2) gives the decimal
+    // exponent or one less, which the second try corrects. Tiny values stop at 28 places.
+    int power = std::min(kMaxScale, 6 - ((topBit * 19728) >> 16));
+    ScaledFloat scaled = ScaleFloat(significand, binaryExponent, power);
+    if (scaled.whole >= 10000000) scaled = ScaleFloat(significand, binaryExponent, --power);
 
-    auto mantissa = static_cast<std::uint32_t>(static_cast<std::int32_t>(scaled));
-    const double fraction = scaled - static_cast<double>(mantissa);
-    if (fraction > 0.5 || (fraction == 0.5 && (mantissa & 1) != 0)) ++mantissa;
+    U128 mantissa = scaled.whole;
+    if (scaled.fraction > 0 || (scaled.fraction == 0 && (mantissa & 1) != 0)) ++mantissa;
+    if (mantissa == 10000000) {  // 9999999.5 and up carried into an eighth digit
+        mantissa = 1000000;
+        --power;
+    }
     if (mantissa == 0) return Decimal();
-
-    if (power < 0) {
-        const U128 whole = U128(mantissa) * kPow10[-power];
-        if (whole > kMaxMantissa) return Detail::Saturated(negative);
-        return Detail::Make(whole, 0, negative);
-    }
-    for (int removable = std::min(power, 6); removable > 0 && mantissa % 10 == 0; --removable) {
+    // Below 2^96 seven digits always fit: the largest such float rounds to 7.922816e28.
+    if (power < 0) return Detail::Make(mantissa * kPow10[-power], 0, negative);
+    while (power > 0 && mantissa % 10 == 0) {
         mantissa /= 10;
         --power;
     }
@@ -832,23 +861,21 @@ Decimal Decimal::Parse(std::string_view text) {
 }
 
 std::string Decimal::ToString() const {
-    std::array<char, 48> digits;
-    char* const end = digits.data() + digits.size();
+    // Room for any scale the field can hold, not only 0..28: no bit pattern can write outside.
+    constexpr std::size_t kMostDigits = 29;  // below 2^96
+    constexpr std::size_t kMostPlaces = std::numeric_limits<decltype(m_Scale)>::max();
+    std::array<char, 1 + kMostDigits + 1 + kMostPlaces> text;  // sign, digits, point, leading zeros
+    char* const end = text.data() + text.size();
     char* first = WriteDigits(Detail::Mantissa(*this), end);
     while (end - first <= m_Scale) *--first = '0';  // at least one digit before the point
-
-    std::array<char, 48> text;
-    char* out = text.data();
-    if (m_Negative) *out++ = '-';
-    const std::ptrdiff_t integerDigits = (end - first) - m_Scale;
-    std::memcpy(out, first, static_cast<std::size_t>(integerDigits));
-    out += integerDigits;
     if (m_Scale > 0) {
-        *out++ = '.';
-        std::memcpy(out, first + integerDigits, m_Scale);
-        out += m_Scale;
+        const std::ptrdiff_t integerDigits = (end - first) - m_Scale;
+        std::memmove(first - 1, first, static_cast<std::size_t>(integerDigits));
+        --first;
+        first[integerDigits] = '.';
     }
-    return std::string(text.data(), out);
+    if (m_Negative) *--first = '-';
+    return std::string(first, end);
 }
 
 void Decimal::SetDiagnosticSink(DiagnosticSink sink) noexcept {

@@ -32,8 +32,9 @@ public:
     constexpr Decimal(T value) noexcept  // NOLINT(google-explicit-constructor)
         : m_Low(Magnitude(value)), m_Negative(IsBelowZero(value)) {}
 
-    // Rounded to 7 significant digits (ties to even), as the float's own precision warrants. Beyond the
-    // range it saturates and NaN gives 0, both reported.
+    // The float's exact value rounded to 7 significant digits (ties to even), as its own precision
+    // warrants, without trailing zeros: 1e-5f is 0.00001. Beyond the range it saturates and NaN gives 0,
+    // both reported.
     static Decimal FromFloat(float value);
 
     static constexpr Decimal MaxValue() noexcept { return Decimal(~0ULL, ~0U, 0, false); }

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -106,6 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"79228162514264337593543950334", '+', "0.5", "79228162514264337593543950334"},
         ArithmeticCase{"79228162514264337593543950333", '+', "0.5", "79228162514264337593543950334"},
         ArithmeticCase{"0.5", '-', kMax, "-79228162514264337593543950334"},
+        // Exact results far beyond 96 bits lose many digits at once (here 29, and 11).
+        ArithmeticCase{"7.9228162514264337593543950335", '*', "7.9228162514264337593543950335",
+                       "62.771017353866807638357894230"},
+        ArithmeticCase{"123456789012345.6", '+', "858.6956521739130434782608696",
+                       "123456789013204.29565217391304"},
         // Rounding up carries past 96 bits, so one more place goes.
         ArithmeticCase{"7922816251426433759354395033.5", '+', "0.05", "7922816251426433759354395034"},
         ArithmeticCase{kMax, '*', "0.1", "7922816251426433759354395033.5"}));
@@ -128,6 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"-79228162514264337593543950335", '/', "0.5", "-79228162514264337593543950335", 1},
         ArithmeticCase{"10", '/', "0.0000000000000000000000000001", kMax, 1},
         ArithmeticCase{"1000000000000000000000000000", '*', "100", kMax, 1},
+        // The quotient outgrows 96 bits while its scale is still negative.
+        ArithmeticCase{"7922816251426123543950335", '/', "-0.000009999999999999",
+                       "-79228162514264337593543950335", 1},
         ArithmeticCase{"7", '/', "0", "0", 1}));
 
 TEST_F(DecimalReports, OverflowAndDivisionByZeroAreReportedOnce) {
@@ -246,6 +260,30 @@ INSTANTIATE_TEST_SUITE_P(DecimalTexts, DecimalRoundTrip,
                                            "7.9228162514264337593543950335", "0.0000000000000000000000000001",
                                            "0.0000000000000000000000000000"));
 
+// Decimals copied in from elsewhere (a save, a stray write) may carry any scale byte: text is still
+// written within bounds, with every place the scale asks for.
+TEST(DecimalToStringTest, AnyScaleByteStaysInBounds) {
+    struct Pattern {
+        std::uint64_t low;
+        std::uint32_t high;
+        std::uint8_t scale;
+        bool negative;
+    };
+    static_assert(sizeof(Decimal) == 16, "the byte layout below is the class's fields in order");
+    for (const Pattern& p : {Pattern{~0ULL, ~0U, 255, true}, Pattern{1, 0, 254, false},
+                             Pattern{0, 0, 29, false}, Pattern{~0ULL, ~0U, 29, true}}) {
+        std::array<unsigned char, sizeof(Decimal)> bytes{};
+        std::memcpy(bytes.data(), &p.low, 8);
+        std::memcpy(bytes.data() + 8, &p.high, 4);
+        bytes[12] = p.scale;
+        bytes[13] = p.negative ? 1 : 0;
+        const std::string digits = p.low == 0 ? "0" : p.low == 1 ? "1" : kMax;
+        const std::string expected =
+            (p.negative ? "-0." : "0.") + std::string(p.scale - digits.size(), '0') + digits;
+        EXPECT_EQ(std::bit_cast<Decimal>(bytes).ToString(), expected);
+    }
+}
+
 struct ParseCase {
     const char* text;
     const char* expected;
@@ -317,10 +355,77 @@ INSTANTIATE_TEST_SUITE_P(
                       FloatCase{0.000123456789f, "0.0001234568"},
                       FloatCase{1e-25f, "0.0000000000000000000000001"},
                       FloatCase{5e-29f, "0.0000000000000000000000000001"}, FloatCase{1e-30f, "0"},
-                      FloatCase{7.9228157e28f, "79228160000000000000000000000"}));
+                      FloatCase{7.9228157e28f, "79228160000000000000000000000"},
+                      // Rounding up to a power of ten leaves seven digits, not eight.
+                      FloatCase{1e-5f, "0.00001"}, FloatCase{0.001f, "0.001"},
+                      FloatCase{1e-20f, "0.00000000000000000001"}, FloatCase{1e10f, "10000000000"}));
+
+// The float's exact value rounded to 7 significant digits (ties to even) by the C library, at most 28
+// places, written without trailing zeros.
+std::string SevenDigitText(float value) {
+    const double magnitude = std::fabs(static_cast<double>(value));
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.6e", magnitude);
+    const std::string digits = std::string(1, buffer[0]) + std::string(buffer + 2, 6);
+    const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+    std::string text;
+    if (6 - exponent > 28) {
+        std::snprintf(buffer, sizeof buffer, "%.28f", magnitude);
+        text = buffer;
+    } else if (exponent >= 6) {
+        text = digits + std::string(static_cast<std::size_t>(exponent - 6), '0');
+    } else if (exponent >= 0) {
+        text = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+               digits.substr(static_cast<std::size_t>(exponent + 1));
+    } else {
+        text = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    return text == "0" || !std::signbit(value) ? text : "-" + text;
+}
+
+TEST(DecimalFromFloatTest, MatchesSevenDigitRoundingOverTheWholeRange) {
+    std::vector<float> values;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525U + 1013904223U; };
+    for (std::uint32_t exponent = 0; exponent < 255; ++exponent) {
+        for (std::uint32_t fraction : {0U, 1U, 0x400000U, 0x7FFFFFU}) {
+            values.push_back(std::bit_cast<float>(exponent << 23 | fraction));
+        }
+        for (int i = 0; i < 300; ++i)
+            values.push_back(std::bit_cast<float>((next() & 0x807FFFFFU) | exponent << 23));
+    }
+    // Next to each power of ten, where rounding carries into another digit.
+    for (int power = -29; power <= 28; ++power) {
+        float near = static_cast<float>(std::pow(10.0, power));
+        for (int i = 0; i < 4; ++i) near = std::nextafter(near, 0.0f);
+        for (int i = 0; i < 8; ++i) values.push_back(near = std::nextafter(near, 1e30f));
+    }
+    // Exact ties at the seventh digit: x.5 between 2^20 and 10^7, and integers ending in 5 above 10^7.
+    for (int i = 0; i < 1000; ++i) {
+        values.push_back(static_cast<float>(1048576 + next() % 7340032) + 0.5f);
+        values.push_back(static_cast<float>(10000000 + 10 * (next() % 600000) + 5));
+    }
+
+    int mismatches = 0;
+    for (const float value : values) {
+        if (std::isnan(value) || std::fabs(value) >= 0x1p96f) continue;  // saturation: tested below
+        const std::string expected = SevenDigitText(value);
+        const Decimal converted = Decimal::FromFloat(value);
+        if (converted.ToString() != expected && ++mismatches <= 10) {
+            ADD_FAILURE() << std::hexfloat << value << std::defaultfloat << " (" << value << ") gave "
+                          << converted.ToString() << ", expected " << expected;
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << "of " << values.size();
+}
 
 TEST_F(DecimalReports, FromFloatBeyondTheRangeSaturates) {
     EXPECT_EQ(Decimal::FromFloat(3.4e38f), Decimal::MaxValue());
+    EXPECT_EQ(Decimal::FromFloat(-0x1p96f), Decimal::MinValue());
     EXPECT_EQ(Decimal::FromFloat(-std::numeric_limits<float>::infinity()), Decimal::MinValue());
     EXPECT_TRUE(Decimal::FromFloat(std::numeric_limits<float>::quiet_NaN()).IsZero());
     EXPECT_EQ(Messages().size(), 2U) << "both saturations are one kind of fault, NaN another";
