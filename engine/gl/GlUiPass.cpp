@@ -47,7 +47,7 @@ GlUiPass::~GlUiPass() {
 }
 
 int GlUiPass::Draw(const DrawList& list, UiImageSource* images, int windowWidth, int windowHeight, int outputWidth,
-                   int outputHeight) {
+                   int outputHeight, const std::optional<ScreenRect>& clip) {
     m_Images = images;
     m_Calls = 0;
     m_ScaleX = windowWidth > 0 ? static_cast<float>(outputWidth) / static_cast<float>(windowWidth) : 1.0f;
@@ -68,6 +68,9 @@ int GlUiPass::Draw(const DrawList& list, UiImageSource* images, int windowWidth,
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(m_VertexArray);
     ApplyClip();
+    // The outer clip is one more clip that the list's own pops never reach.
+    if (clip) PushClip(*clip);
+    const std::size_t baseClips = m_Clips.size();
 
     for (const DrawCommand& command : list) {
         if (command.kind == DrawCommand::Kind::PushClip) {
@@ -75,7 +78,7 @@ int GlUiPass::Draw(const DrawList& list, UiImageSource* images, int windowWidth,
             continue;
         }
         if (command.kind == DrawCommand::Kind::PopClip) {
-            PopClip();
+            if (m_Clips.size() > baseClips) PopClip();
             continue;
         }
         if (ClippedAway()) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/gl/GlProgram.h"
@@ -19,10 +20,10 @@ public:
     GlUiPass(const GlUiPass&) = delete;
     GlUiPass& operator=(const GlUiPass&) = delete;
 
-    // The list is in window pixels; the output has outputWidth x outputHeight pixels. Returns the
-    // draw calls made.
+    // The list is in window pixels; the output has outputWidth x outputHeight pixels; nothing is
+    // drawn outside the clip when there is one. Returns the draw calls made.
     int Draw(const DrawList& list, UiImageSource* images, int windowWidth, int windowHeight, int outputWidth,
-             int outputHeight);
+             int outputHeight, const std::optional<ScreenRect>& clip = std::nullopt);
 
     // What a sprite without an image looks like: impossible to overlook.
     static constexpr Color kMissingSprite{1.0f, 0.0f, 1.0f, 1.0f};
