@@ -27,9 +27,11 @@ bool FrameRenderer::DrawIfChanged(int windowWidth, int windowHeight, int outputW
         m_Renderer.DrawFrame(m_World, m_Ui, windowWidth, windowHeight, outputWidth, outputHeight);
         return true;
     }
-    const bool sameSize = m_Kept && m_Kept->windowWidth == windowWidth && m_Kept->windowHeight == windowHeight &&
-                          m_Kept->picture->Width() == outputWidth && m_Kept->picture->Height() == outputHeight;
-    const engine::ScreenRect whole{0.0f, 0.0f, static_cast<float>(windowWidth), static_cast<float>(windowHeight)};
+    const bool sameSize = m_Kept && m_Kept->windowWidth == windowWidth &&
+                          m_Kept->windowHeight == windowHeight && m_Kept->picture->Width() == outputWidth &&
+                          m_Kept->picture->Height() == outputHeight;
+    const engine::ScreenRect whole{0.0f, 0.0f, static_cast<float>(windowWidth),
+                                   static_cast<float>(windowHeight)};
     std::optional<engine::ScreenRect> damage = whole;
     if (sameSize) {
         damage = engine::DrawListDamage::Between(m_Kept->ui, m_Ui, static_cast<float>(windowWidth),
@@ -60,7 +62,8 @@ void FrameRenderer::CopyToWindow(const engine::ScreenRect& damage, int outputWid
         }
         area = engine::DrawListDamage::Union(area, *earlier);
     }
-    std::move_backward(m_Kept->recentDamage.begin(), m_Kept->recentDamage.end() - 1, m_Kept->recentDamage.end());
+    std::move_backward(m_Kept->recentDamage.begin(), m_Kept->recentDamage.end() - 1,
+                       m_Kept->recentDamage.end());
     m_Kept->recentDamage.front() = damage;
     if (whole) {
         m_Kept->picture->CopyToWindow();
@@ -70,8 +73,10 @@ void FrameRenderer::CopyToWindow(const engine::ScreenRect& damage, int outputWid
     const float scaleY = static_cast<float>(outputHeight) / static_cast<float>(m_Kept->windowHeight);
     const int left = std::clamp(static_cast<int>(std::floor(area.x * scaleX)), 0, outputWidth);
     const int top = std::clamp(static_cast<int>(std::floor(area.y * scaleY)), 0, outputHeight);
-    const int right = std::clamp(static_cast<int>(std::ceil((area.x + area.width) * scaleX)), left, outputWidth);
-    const int bottom = std::clamp(static_cast<int>(std::ceil((area.y + area.height) * scaleY)), top, outputHeight);
+    const int right =
+        std::clamp(static_cast<int>(std::ceil((area.x + area.width) * scaleX)), left, outputWidth);
+    const int bottom =
+        std::clamp(static_cast<int>(std::ceil((area.y + area.height) * scaleY)), top, outputHeight);
     m_Kept->picture->CopyToWindow(left, top, right - left, bottom - top);
 }
 

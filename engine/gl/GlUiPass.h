@@ -52,7 +52,8 @@ private:
     // A window point, turned by the command's rotation about its rect's centre, in output pixels.
     Point ToOutput(const DrawCommand& command, float x, float y) const;
     // A polygon (convex, in order) with its uvs, as a fan of triangles.
-    void AddPolygon(std::uint32_t texture, const Point* points, const Point* uvs, int count, const Color& color);
+    void AddPolygon(std::uint32_t texture, const Point* points, const Point* uvs, int count,
+                    const Color& color);
     void AddImageVertex(const DrawCommand& command, const ScreenRect& rect, float u, float v);
     void FlushImagePolygon(const DrawCommand& command, std::uint32_t texture);
     // Starts a new batch when the texture changes.

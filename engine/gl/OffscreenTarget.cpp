@@ -53,8 +53,8 @@ void OffscreenTarget::CopyToWindow(int x, int y, int width, int height) const {
     glDisable(GL_SCISSOR_TEST);
     // GL counts rows from the bottom.
     const int bottom = m_Height - y - height;
-    glBlitFramebuffer(x, bottom, x + width, bottom + height, x, bottom, x + width, bottom + height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(x, bottom, x + width, bottom + height, x, bottom, x + width, bottom + height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -49,8 +49,8 @@ ScreenRect DrawListDamage::Bounds(const DrawCommand& command, float screenWidth)
     return {bounds.x - kMargin, bounds.y - kMargin, bounds.width + 2 * kMargin, bounds.height + 2 * kMargin};
 }
 
-std::optional<ScreenRect> DrawListDamage::Between(const DrawList& before, const DrawList& after, float screenWidth,
-                                                  float screenHeight) {
+std::optional<ScreenRect> DrawListDamage::Between(const DrawList& before, const DrawList& after,
+                                                  float screenWidth, float screenHeight) {
     const ScreenRect whole{0.0f, 0.0f, screenWidth, screenHeight};
     if (before.size() != after.size()) return whole;
     std::optional<ScreenRect> damage;

@@ -37,7 +37,8 @@ TEST_F(LandscapeCanvasTest, NothingOfTheCanvasShowsBesideTheLayout) {
     SoftwareTarget target(960, 700);
     const TestPicture& picture = target.Draw(list);
     EXPECT_TRUE(picture.At(480, 350).Near({255, 0, 0, 255}));
-    for (const int x : {20, 150, 270, 700, 940}) EXPECT_TRUE(picture.At(x, 650).Near(SoftwareTarget::kBackgroundRgba)) << x;
+    for (const int x : {20, 150, 270, 700, 940})
+        EXPECT_TRUE(picture.At(x, 650).Near(SoftwareTarget::kBackgroundRgba)) << x;
     EXPECT_EQ(picture.Find([](const Rgba& c) { return c.Near({0, 255, 0, 255}); }).count, 0);
 
     // A portrait window is all layout.

@@ -21,7 +21,8 @@ namespace engine::test {
 // reads back; no display involved.
 class SoftwareTarget {
 public:
-    SoftwareTarget(int width, int height) : m_Width(width), m_Height(height), m_Ready(OffscreenContext::MakeCurrent()) {
+    SoftwareTarget(int width, int height)
+        : m_Width(width), m_Height(height), m_Ready(OffscreenContext::MakeCurrent()) {
         if (!m_Ready) return;
         m_Target = std::make_unique<OffscreenTarget>(width, height);
         m_Renderer = std::make_unique<GlRenderer>();
@@ -50,8 +51,8 @@ public:
             return *m_Picture;
         }
         m_Target->Bind();
-        m_Renderer->DrawFrame(world, list, windowWidth ? windowWidth : m_Width, windowHeight ? windowHeight : m_Height,
-                              m_Width, m_Height);
+        m_Renderer->DrawFrame(world, list, windowWidth ? windowWidth : m_Width,
+                              windowHeight ? windowHeight : m_Height, m_Width, m_Height);
         m_Picture.emplace(m_Target->Read());
         return *m_Picture;
     }

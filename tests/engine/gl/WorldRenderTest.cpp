@@ -43,8 +43,8 @@ protected:
         return camera;
     }
 
-    static MeshRenderer& AddCube(const char* name, const Vector3& position, const Color& color, float size = 1.0f,
-                                 int layer = 0) {
+    static MeshRenderer& AddCube(const char* name, const Vector3& position, const Color& color,
+                                 float size = 1.0f, int layer = 0) {
         SceneObject& object = SceneObject::Create(name);
         object.SetLayer(layer);
         object.GetNode().SetPosition(position);
@@ -185,7 +185,8 @@ TEST_F(WorldRenderTest, SaturationZeroMakesThePictureGrey) {
     AddCube("Green", {1, 0, 5}, {0, 1, 0, 1});
     ColorCorrection& correction = camera.GetSceneObject().AddComponent<ColorCorrection>();
     auto coloured = [](const TestPicture& picture) {
-        return picture.Find([](const Rgba& c) { return std::abs(c.r - c.g) > 8 || std::abs(c.g - c.b) > 8; }).count;
+        return picture.Find([](const Rgba& c) { return std::abs(c.r - c.g) > 8 || std::abs(c.g - c.b) > 8; })
+            .count;
     };
     correction.saturation = 1.0f;
     EXPECT_GT(coloured(Render()), 100);

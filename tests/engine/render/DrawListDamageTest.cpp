@@ -12,7 +12,8 @@ bool Covers(const ScreenRect& outer, const ScreenRect& inner) {
 }
 
 TEST(DrawListDamageTest, OnlyWhatChangedIsDamaged) {
-    const DrawList before{RectCommand({0, 0, 540, 960}, {0, 0, 1, 1}), SpriteCommand({100, 100, 100, 100}, "Star"),
+    const DrawList before{RectCommand({0, 0, 540, 960}, {0, 0, 1, 1}),
+                          SpriteCommand({100, 100, 100, 100}, "Star"),
                           TextCommand({10, 800, 100, 40}, "1.0k")};
     EXPECT_FALSE(DrawListDamage::Between(before, before, 540, 960)) << "equal lists";
 
@@ -35,7 +36,8 @@ TEST(DrawListDamageTest, OnlyWhatChangedIsDamaged) {
 }
 
 TEST(DrawListDamageTest, ChangesOfStructureDamageTheWholeScreen) {
-    const DrawList before{RectCommand({0, 0, 10, 10}, {1, 1, 1, 1}), ClipCommand({0, 0, 50, 50}), PopClipCommand()};
+    const DrawList before{RectCommand({0, 0, 10, 10}, {1, 1, 1, 1}), ClipCommand({0, 0, 50, 50}),
+                          PopClipCommand()};
     DrawList longer = before;
     longer.push_back(RectCommand({5, 5, 1, 1}, {1, 0, 0, 1}));
     DrawList movedClip = before;
