@@ -44,7 +44,7 @@ public:
         return Draw(WorldDrawList(), list, windowWidth, windowHeight);
     }
     const TestPicture& Draw(const WorldDrawList& world, const DrawList& list, int windowWidth = 0,
-                            int windowHeight = 0) {
+                            int windowHeight = 0, const std::optional<ScreenRect>& damage = std::nullopt) {
         EXPECT_TRUE(m_Ready && m_Target->Valid()) << "no off-screen GL";
         if (!m_Ready) {
             m_Picture.emplace(m_Width, m_Height);
@@ -52,7 +52,7 @@ public:
         }
         m_Target->Bind();
         m_Renderer->DrawFrame(world, list, windowWidth ? windowWidth : m_Width,
-                              windowHeight ? windowHeight : m_Height, m_Width, m_Height);
+                              windowHeight ? windowHeight : m_Height, m_Width, m_Height, damage);
         m_Picture.emplace(m_Target->Read());
         return *m_Picture;
     }

@@ -8,6 +8,7 @@
 #include "engine/render/ColorCorrection.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SnowStorm.h"
 #include "engine/render/WorldDrawList.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Screen.h"
@@ -194,6 +195,18 @@ TEST_F(WorldRenderTest, SaturationZeroMakesThePictureGrey) {
     const TestPicture& grey = Render();
     EXPECT_EQ(coloured(grey), 0);
     EXPECT_GT(grey.Ink({0, 0, 0, 255}).count, 100) << "the cubes are still there, in grey";
+}
+
+TEST_F(WorldRenderTest, TheSnowStormDrivesFlakesOverThePictureWhileOn) {
+    Camera& camera = AddCamera("Camera");
+    SnowStorm& snow = camera.GetSceneObject().AddComponent<SnowStorm>();
+    snow.density = 1.0f;
+    auto flakes = [](const TestPicture& picture) {
+        return picture.Find([](const Rgba& c) { return c.r > 128 && c.g > 128 && c.b > 128; }).count;
+    };
+    EXPECT_GT(flakes(Render()), 10);
+    snow.SetEnabled(false);
+    EXPECT_EQ(flakes(Render()), 0);
 }
 
 }  // namespace
