@@ -47,15 +47,4 @@ Picture OffscreenTarget::Read() const {
     return picture;
 }
 
-void OffscreenTarget::CopyToWindow(int x, int y, int width, int height) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    // GL counts rows from the bottom.
-    const int bottom = m_Height - y - height;
-    glBlitFramebuffer(x, bottom, x + width, bottom + height, x, bottom, x + width, bottom + height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
 }  // namespace engine
