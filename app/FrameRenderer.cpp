@@ -1,5 +1,6 @@
 #include "app/FrameRenderer.h"
 
+#include "engine/gl/WindowBufferAge.h"
 #include "engine/render/DrawListDamage.h"
 #include "engine/render/UiRenderer.h"
 
@@ -32,7 +33,7 @@ bool FrameRenderer::DrawIfChanged(int windowWidth, int windowHeight, int outputW
         const std::optional<engine::ScreenRect> damage = engine::DrawListDamage::Between(
             m_Shown->ui, m_Ui, static_cast<float>(windowWidth), static_cast<float>(windowHeight));
         if (!damage) return false;
-        area = Redrawn(*damage);
+        area = Redrawn(*damage, engine::WindowBufferAge::Query());
     } else {
         m_Shown.emplace();
         *m_Shown = {windowWidth, windowHeight, outputWidth, outputHeight, {}, {}};
@@ -43,15 +44,20 @@ bool FrameRenderer::DrawIfChanged(int windowWidth, int windowHeight, int outputW
     return true;
 }
 
-std::optional<engine::ScreenRect> FrameRenderer::Redrawn(const engine::ScreenRect& damage) {
-    // The back buffer holds the picture of a few frames ago: it needs this frame's changes and
-    // those of the frames since; before there were that many, all of it.
-    std::optional<engine::ScreenRect> area = damage;
-    for (const std::optional<engine::ScreenRect>& earlier : m_Shown->recentDamage)
-        area = area && earlier ? std::optional(engine::DrawListDamage::Union(*area, *earlier)) : std::nullopt;
-    std::move_backward(m_Shown->recentDamage.begin(), m_Shown->recentDamage.end() - 1,
-                       m_Shown->recentDamage.end());
-    m_Shown->recentDamage.front() = damage;
+std::optional<engine::ScreenRect> FrameRenderer::Redrawn(const engine::ScreenRect& damage, int bufferAge) {
+    // The back buffer holds the picture of bufferAge frames ago: it needs this frame's changes
+    // and those of the frames it missed; all of it when its age is unknown or beyond the history.
+    auto& recent = m_Shown->recentDamage;
+    std::optional<engine::ScreenRect> area;
+    if (bufferAge >= 1 && static_cast<std::size_t>(bufferAge) <= recent.size() + 1) {
+        area = damage;
+        for (int missed = 0; missed + 1 < bufferAge; ++missed)
+            area = area && recent[missed]
+                       ? std::optional(engine::DrawListDamage::Union(*area, *recent[missed]))
+                       : std::nullopt;
+    }
+    std::move_backward(recent.begin(), recent.end() - 1, recent.end());
+    recent.front() = damage;
     return area;
 }
 

@@ -26,8 +26,7 @@ public:
     int DrawCalls() const { return m_Renderer.DrawCalls(); }
 
 private:
-    // The window's buffers take turns, so the one drawn into shows the picture of this many
-    // frames ago (two when double-buffered, three at most with triple buffering).
+    // Back buffers up to this many frames old are brought up to date from the damage history.
     static constexpr std::size_t kWindowBuffers = 3;
 
     // The UI the window shows, with the size it was drawn for.
@@ -38,8 +37,9 @@ private:
         std::array<std::optional<engine::ScreenRect>, kWindowBuffers - 1> recentDamage;
     };
 
-    // What to draw again for this frame's damage; nothing for all of it.
-    std::optional<engine::ScreenRect> Redrawn(const engine::ScreenRect& damage);
+    // What to draw again for this frame's damage over a back buffer of that age; nothing for
+    // all of it.
+    std::optional<engine::ScreenRect> Redrawn(const engine::ScreenRect& damage, int bufferAge);
 
     engine::GlRenderer m_Renderer;
     engine::SdlImageSource m_Images{m_Renderer};  // its textures go before the renderer
