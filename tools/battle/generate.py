@@ -14,22 +14,26 @@ from shapes import ROOT
 
 import firstperson
 import bodies
+import maps
 
 RESOURCES = ROOT / "assets" / "Resources"
 SCENES = ROOT / "assets" / "Scenes"
+
 
 def encode(content):
     if isinstance(content, str):
         return content.encode()
     return (json.dumps(content, indent=1) + "\n").encode()
 
+
 def outputs():
     files = {}
-    for module in (bodies, firstperson):
+    for module in (bodies, firstperson, maps):
         for name, content in module.outputs().items():
             where = SCENES / name[len("Scenes/"):] if name.startswith("Scenes/") else RESOURCES / name
             files[where] = encode(content)
     return files
+
 
 def main():
     check = "--check" in sys.argv[1:]
@@ -46,6 +50,7 @@ def main():
         print("out of date: " + ", ".join(stale))
         return 1
     return 0
+
 
 if __name__ == "__main__":
     sys.exit(main())
