@@ -278,7 +278,7 @@ TEST_F(BattleContentTest, GunsSitWhereTheRigShootsFromAndHaveTheirClips) {
         EXPECT_LT(glm::length(muzzle->GetNode().Position() - shootPoint->GetNode().Position()), 0.002f)
             << "the rig's shoot point is not at the gun's muzzle";
         // In front of the eye, below and right of the aim, inside the picture.
-        const Vector3 inView = shootPoint->GetNode().LocalPosition();
+        const Vector3 inView = view->GetNode().InverseTransformPoint(shootPoint->GetNode().Position());
         EXPECT_GT(inView.z, 0.3f);
         EXPECT_LT(inView.y, 0.0f);
 

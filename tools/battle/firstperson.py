@@ -38,6 +38,10 @@ VIEW_TURN = {cls: mat_mul(yaw(-6.0), mat_mul(pitch(-3.0), roll(-4.0))) for cls i
 # A handgun is held further out and turned in more, so that its side shows and not only its slide.
 VIEW_TURN[HANDGUN] = mat_mul(yaw(-13.0), mat_mul(pitch(-4.0), roll(-8.0)))
 
+# The weapon holder sits at about the long guns' muzzle, so that what the battle places at its
+# origin (the muzzle flash) shows at the end of the barrel. View places are in the camera's space.
+HOLDER = (0.035, -0.1, 0.8)
+
 SKIN, GLOVE, SLEEVE = "#E0A878", "#3A3F4A", "#3E5A78"
 
 
@@ -110,12 +114,12 @@ class GunParts:
     def right_hand(self, z):
         h = self.hands
         h.box((0, -0.045, z - 0.01), (0.05, 0.08, 0.055), GLOVE, pitch(-12))
-        h.box((0.0, -0.09, z - 0.16), (0.075, 0.075, 0.24), SLEEVE, pitch(-25))
+        h.box((0.0, -0.085, z - 0.15), (0.062, 0.062, 0.22), SLEEVE, pitch(-25))
 
     def left_hand(self, z, y):
         h = self.hands
         h.box((-0.01, y - 0.03, z), (0.055, 0.05, 0.07), GLOVE)
-        h.box((-0.07, y - 0.07, z - 0.14), (0.075, 0.075, 0.26), SLEEVE, mat_mul(yaw(25), pitch(-18)))
+        h.box((-0.065, y - 0.065, z - 0.13), (0.06, 0.06, 0.24), SLEEVE, mat_mul(yaw(25), pitch(-18)))
 
     def handgun(self):
         b, t = self.body, self.t
@@ -198,7 +202,8 @@ class GunParts:
 
 def view_pose(n):
     """Where the gun's own origin must be in the weapon holder's space, and its turn there."""
-    return VIEW_PLACE[gun_class(n)], VIEW_TURN[gun_class(n)]
+    place = VIEW_PLACE[gun_class(n)]
+    return tuple(round(place[i] - HOLDER[i], 4) for i in range(3)), VIEW_TURN[gun_class(n)]
 
 
 def muzzle_in_view(n, parts):
@@ -307,7 +312,7 @@ def player_rig(muzzles):
                      "components": [{"type": "Camera", "m_FieldOfView": 60, "m_NearClipPlane": 0.03,
                                      "m_FarClipPlane": 5, "m_Depth": 1, "m_ClearFlags": 1,
                                      "m_CullingMask": ["Weapon"]}]},
-                    {"name": "Weapon", "layer": "Weapon",
+                    {"name": "Weapon", "layer": "Weapon", "position": list(HOLDER),
                      "children": [{"name": "ShootPoint", "children": points}]},
                 ],
             }],
