@@ -282,6 +282,14 @@ def round_tree(b, x, z, height=5.0, leaves="#3E9B3A"):
     b.box("Decor", (x + 0.4, height + 1.2, z - 0.3), (1.6, 1.2, 1.6), shade(leaves, 0.1))
 
 
+def corrugate(b, side, z, h, colour):
+    """The ribs of a shipping container's side, either side of its door."""
+    x = side * (STREET - 0.16)
+    for k in range(-5, 6):
+        if abs(k * 0.5) > DOOR_WIDTH / 2 + 0.2:
+            b.box("Buildings", (x, h / 2, z + k * 0.5), (0.05, h - 0.2, 0.12), shade(colour, -0.25))
+
+
 def barrel(b, x, z, colour):
     b.mesh("Props").prism((x, 0.45, z), 0.3, 0.9, 8, colour)
     b.mesh("Props").prism((x, 0.6, z), 0.31, 0.06, 8, shade(colour, -0.3))
@@ -401,10 +409,7 @@ class Warehouse(Theme):
         super().house(side, z)
 
     def facade(self, side, z, h):
-        x = side * (STREET - 0.16)
-        for k in range(-5, 6):
-            if abs(k * 0.5) > DOOR_WIDTH / 2 + 0.2:
-                self.b.box("Buildings", (x, h / 2, z + k * 0.5), (0.05, h - 0.2, 0.12), shade(self.wall, -0.25))
+        corrugate(self.b, side, z, h, self.wall)
         self.b.box("Props", (side * (STREET - 0.6), 0.08, z + 2.0), (1.1, 0.16, 1.1), "#B8804D")  # pallet
 
     def boundary(self):
@@ -494,10 +499,7 @@ class Harbour(Theme):
                    (HOUSE_DEPTH - 0.5, 2.9, HOUSE_LENGTH - 0.4), top)
 
     def facade(self, side, z, h):
-        x = side * (STREET - 0.16)
-        for k in range(-5, 6):
-            if abs(k * 0.5) > DOOR_WIDTH / 2 + 0.2:
-                self.b.box("Buildings", (x, h / 2, z + k * 0.5), (0.05, h - 0.2, 0.12), shade(self.wall, -0.25))
+        corrugate(self.b, side, z, h, self.wall)
 
     def floor(self):
         super().floor()
