@@ -158,7 +158,11 @@ protected:
                         // A field of the resource kind must name something that exists, whatever its folder.
                         ++m_Checked;
                         if (!path->Empty()) {
-                            EXPECT_TRUE(m_Files.contains(path->Path())) << where << " names " << path->Path();
+                            // An animator names its controller without the ".animator" of the file.
+                            const bool controller = component.m_Type->Name() == "Animator" &&
+                                                    field.m_Field->Name() == "m_Controller";
+                            const std::string file = path->Path() + (controller ? ".animator" : "");
+                            EXPECT_TRUE(m_Files.contains(file)) << where << " names " << path->Path();
                         }
                     } else if (const auto* text = std::get_if<std::string>(&field.m_Value)) {
                         CheckText(*text, where);
