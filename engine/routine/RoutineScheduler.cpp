@@ -1,43 +1,57 @@
 #include "engine/routine/RoutineScheduler.h"
 
-#include <algorithm>
-
 #include "engine/time/Time.h"
 
 namespace engine {
 
 void Routine::promise_type::unhandled_exception() { throw; }
 
+RoutineScheduler::CallScope::CallScope(RoutineScheduler& scheduler) : m_Scheduler(scheduler) {
+    ++m_Scheduler.m_Calls;
+}
+
+RoutineScheduler::CallScope::~CallScope() {
+    if (m_Scheduler.m_Calls == 1) m_Scheduler.DestroyEnded();
+    --m_Scheduler.m_Calls;
+}
+
+RoutineScheduler::~RoutineScheduler() {
+    CallScope scope(*this);
+    m_ById.clear();
+    m_FirstOfOwner.clear();
+    for (Entry& entry : m_Entries) m_Ended.push_back(std::move(entry.routine));
+    m_Entries.clear();
+}
+
 RoutineId RoutineScheduler::Start(Component& owner, Routine routine, const Time& time) {
     if (!routine.Valid()) return 0;
-    auto entry = std::make_unique<Entry>(Entry{m_NextId++, &owner, std::move(routine)});
-    Entry& ref = *entry;
-    m_Entries.push_back(std::move(entry));
+    CallScope scope(*this);
+    const RoutineId id = m_NextId++;
+    Entry& entry = m_Entries.emplace_back(Entry{id, &owner, std::move(routine)});
+    entry.self = std::prev(m_Entries.end());
+    m_ById.emplace(id, &entry);
+    LinkToOwner(entry);
     // A routine runs up to its first wait at once, inside the call that starts it.
-    if (!Step(ref, time)) ref.stopped = true, m_Dirty = true;
-    Sweep();
-    return ref.stopped ? 0 : ref.id;
+    if (Visit(entry, time, [](Entry&) { return true; })) {
+        Free(entry);
+        return 0;
+    }
+    return id;
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-    for (auto& e : m_Entries)
-        if (e->id == id) e->stopped = true, m_Dirty = true;
-    Sweep();
+    auto it = m_ById.find(id);
+    if (it == m_ById.end()) return;
+    CallScope scope(*this);
+    Retire(*it->second);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    for (auto& e : m_Entries)
-        if (e->owner == &owner) e->stopped = true, m_Dirty = true;
-    Sweep();
-}
-
-std::size_t RoutineScheduler::Count() const {
-    return std::count_if(m_Entries.begin(), m_Entries.end(), [](const auto& e) { return !e->stopped; });
-}
-
-bool RoutineScheduler::IsRunning(RoutineId id) const {
-    return std::any_of(m_Entries.begin(), m_Entries.end(),
-                       [id](const auto& e) { return e->id == id && !e->stopped; });
+    auto it = m_FirstOfOwner.find(&owner);
+    if (it == m_FirstOfOwner.end()) return;
+    CallScope scope(*this);
+    // Retiring unlinks the head; the routines themselves are destroyed after this call.
+    while ((it = m_FirstOfOwner.find(&owner)) != m_FirstOfOwner.end()) Retire(*it->second);
 }
 
 void RoutineScheduler::Arm(Entry& entry, const Time& time) {
@@ -50,25 +64,67 @@ void RoutineScheduler::Arm(Entry& entry, const Time& time) {
     entry.afterFrame = time.frameCount;
 }
 
-bool RoutineScheduler::Step(Entry& entry, const Time& time) {
-    ++m_Resuming;
-    entry.routine.Resume();
-    --m_Resuming;
-    if (entry.routine.Done()) return false;
-    Arm(entry, time);
-    return true;
+template <class Pred>
+bool RoutineScheduler::Visit(Entry& entry, const Time& time, Pred due) {
+    // Busy while its condition or body runs: either may stop this very routine, and the entry
+    // must stay in the list until the caller is done with it.
+    entry.busy = true;
+    const bool resume = due(entry);
+    if (resume && !entry.stopped) entry.routine.Resume();
+    if (!entry.stopped && entry.routine.Done()) Retire(entry);
+    else if (resume && !entry.stopped) Arm(entry, time);
+    entry.busy = false;
+    return entry.stopped;
+}
+
+void RoutineScheduler::Retire(Entry& entry) {
+    if (entry.stopped) return;
+    entry.stopped = true;
+    m_ById.erase(entry.id);
+    UnlinkFromOwner(entry);
+    if (!entry.busy) Free(entry);
+}
+
+void RoutineScheduler::Free(Entry& entry) {
+    m_Ended.push_back(std::move(entry.routine));
+    m_Entries.erase(entry.self);
+}
+
+void RoutineScheduler::LinkToOwner(Entry& entry) {
+    auto [it, first] = m_FirstOfOwner.try_emplace(entry.owner, &entry);
+    if (first) return;
+    entry.ownerNext = it->second;
+    it->second->ownerPrevious = &entry;
+    it->second = &entry;
+}
+
+void RoutineScheduler::UnlinkFromOwner(Entry& entry) {
+    if (entry.ownerNext) entry.ownerNext->ownerPrevious = entry.ownerPrevious;
+    if (entry.ownerPrevious) entry.ownerPrevious->ownerNext = entry.ownerNext;
+    else if (entry.ownerNext) m_FirstOfOwner[entry.owner] = entry.ownerNext;
+    else m_FirstOfOwner.erase(entry.owner);
+    entry.ownerPrevious = entry.ownerNext = nullptr;
+}
+
+void RoutineScheduler::DestroyEnded() {
+    while (!m_Ended.empty()) {
+        std::vector<Routine> ended;
+        ended.swap(m_Ended);
+    }
 }
 
 template <class Pred>
 void RoutineScheduler::ResumeWhere(const Time& time, Pred due) {
-    // Routines started during this pass wait for the next one.
-    const std::size_t count = m_Entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry& e = *m_Entries[i];
-        if (e.stopped || !due(e)) continue;
-        if (!Step(e, time)) e.stopped = true, m_Dirty = true;
+    CallScope scope(*this);
+    // Routines started during this pass wait for the next one. The visited entry stays in the
+    // list until the step to its successor; freeing runs no routine code.
+    const RoutineId firstLater = m_NextId;
+    for (auto it = m_Entries.begin(); it != m_Entries.end() && it->id < firstLater;) {
+        Entry& entry = *it;
+        const bool ended = Visit(entry, time, due);
+        ++it;
+        if (ended) Free(entry);
     }
-    Sweep();
 }
 
 void RoutineScheduler::ResumeDue(const Time& time) {
@@ -88,12 +144,6 @@ void RoutineScheduler::ResumeDue(const Time& time) {
 
 void RoutineScheduler::ResumeEndOfFrame(const Time& time) {
     ResumeWhere(time, [](Entry& e) { return e.routine.Wait().kind == RoutineWait::Kind::EndOfFrame; });
-}
-
-void RoutineScheduler::Sweep() {
-    if (!m_Dirty || m_Resuming > 0) return;
-    m_Dirty = false;
-    std::erase_if(m_Entries, [](const auto& e) { return e->stopped; });
 }
 
 }  // namespace engine
