@@ -111,6 +111,11 @@ public:
     void MarkDestroying();
     void SetParentPointer(SceneObject* parent) { m_Parent = parent; }
     void RemoveDestroyedComponents();
+    // Moves the children that are being destroyed into out, keeping the others in order; one
+    // pass however many go.
+    void TakeDestroyedChildren(std::vector<std::unique_ptr<SceneObject>>& out);
+    static void TakeDestroyed(std::vector<std::unique_ptr<SceneObject>>& list,
+                              std::vector<std::unique_ptr<SceneObject>>& out);
 
 private:
     Component& Attach(std::unique_ptr<Component> component);
@@ -123,6 +128,7 @@ private:
     }
     void Activate();
     void Deactivate();
+    void RefreshChildren();
 
     std::string m_Name;
     std::string m_Tag = "Untagged";
