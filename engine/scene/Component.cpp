@@ -9,6 +9,7 @@ Component::Component() = default;
 Node& Component::GetNode() const { return m_Owner->GetNode(); }
 const std::string& Component::Name() const { return m_Owner->Name(); }
 bool Component::IsActiveAndEnabled() const { return m_Enabled && m_Owner && m_Owner->ActiveInHierarchy(); }
+bool Component::TakesPartInFrame() const { return !m_Destroying && m_Owner && m_Owner->TakesPartInFrame(); }
 
 Component::~Component() {
     if (!Engine::HasCurrent()) return;

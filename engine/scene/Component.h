@@ -39,6 +39,7 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool IsDestroying() const { return m_Destroying; }
+    bool TakesPartInFrame() const override;
     std::uint64_t CreationOrder() const { return m_CreationOrder; }
 
     template <class T>

@@ -46,6 +46,7 @@ public:
     bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
     void SetActive(bool active);
     bool IsDestroying() const { return m_Destroying; }
+    bool TakesPartInFrame() const override { return m_ActiveInHierarchy && !m_Destroying; }
 
     Node& GetNode() { return m_Node; }
     const Node& GetNode() const { return m_Node; }
