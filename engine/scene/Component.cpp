@@ -21,13 +21,16 @@ Component::~Component() {
 void Component::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) return;
     m_Enabled = enabled;
-    if (!m_Owner || !m_Owner->ActiveInHierarchy() || m_Destroying) return;
-    if (enabled) {
-        NotifyActivated();
-    } else if (m_OnEnableCalled) {
-        m_OnEnableCalled = false;
-        OnDisable();
+    if (!enabled) {
+        // Even while its object is switching off and has not told this one yet: a switch-off
+        // that a callback undoes half-way would otherwise leave it off without OnDisable.
+        if (m_OnEnableCalled) {
+            m_OnEnableCalled = false;
+            OnDisable();
+        }
+        return;
     }
+    if (m_Owner && m_Owner->ActiveInHierarchy() && !m_Destroying) NotifyActivated();
 }
 
 void Component::NotifyActivated() {

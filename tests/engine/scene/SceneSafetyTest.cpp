@@ -101,6 +101,22 @@ TEST_F(SceneSafetyTest, AwakeMovingAnEarlierSiblingAwayLeavesNoSiblingAsleep) {
     }
 }
 
+TEST_F(SceneSafetyTest, ComponentSwitchedOffDuringASwitchOffThatIsUndoneGetsOnDisable) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    Hooked& first = Add("Child", &parent);
+    Hooked& second = first.GetSceneObject().AddComponent<Hooked>();
+    first.onDisable = [&](Hooked&) {
+        second.SetEnabled(false);  // not told yet that its object is going off
+        parent.SetActive(true);    // and the switch-off is undone before it is
+    };
+    parent.SetActive(false);
+    EXPECT_TRUE(first.GetSceneObject().ActiveInHierarchy());
+    EXPECT_EQ(second.disables, 1) << "switched off while it was on: it hears of it";
+    second.SetEnabled(true);
+    second.SetEnabled(false);
+    EXPECT_EQ(second.disables, 2);
+}
+
 TEST_F(SceneSafetyTest, UnloadingASceneFromItsOwnUpdateWaitsForTheEndOfTheFrame) {
     m_Engine.Scenes().RegisterBuilder("Map", [](Scene& scene) {
         Hooked& hooked = scene.CreateRoot("MapRoot").AddComponent<Hooked>();
