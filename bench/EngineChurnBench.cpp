@@ -72,7 +72,12 @@ void BM_FrameWithoutDestroy(benchmark::State& state) {
     engine.StepFixed();
     for (auto _ : state) engine.StepFixed();
 }
-BENCHMARK(BM_FrameWithoutDestroy)->Arg(2000)->Arg(4000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithoutDestroy)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
 
 // Switching off one parent over that many busy children, then on again untimed.
 void BM_DeactivateParent(benchmark::State& state) {

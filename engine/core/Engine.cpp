@@ -123,7 +123,8 @@ void Engine::QueueStart(Component& component) { m_StartQueue.emplace_back(&compo
 
 void Engine::QueueDestroy(SceneObject& object, float delaySeconds) {
     if (delaySeconds > 0.0f) {
-        m_DelayedDestroys.push_back({Ref<SceneObject>(&object), m_Time.time + delaySeconds, m_NextDelayedDestroy++});
+        m_DelayedDestroys.push_back(
+            {Ref<SceneObject>(&object), m_Time.time + delaySeconds, m_NextDelayedDestroy++});
         std::push_heap(m_DelayedDestroys.begin(), m_DelayedDestroys.end(), DelayedDestroy::Later);
     } else {
         m_DestroyQueue.emplace_back(&object);

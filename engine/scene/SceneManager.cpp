@@ -57,7 +57,8 @@ void SceneManager::UnloadScene(const std::string& name) {
 
 void SceneManager::ApplyPendingUnloads() {
     for (;;) {
-        auto it = std::find_if(m_Scenes.begin(), m_Scenes.end(), [](const auto& s) { return s->UnloadRequested(); });
+        auto it = std::find_if(m_Scenes.begin(), m_Scenes.end(),
+                               [](const auto& s) { return s->UnloadRequested(); });
         if (it == m_Scenes.end()) return;
         Scene& scene = **it;
         scene.SetLoaded(false);
@@ -67,7 +68,8 @@ void SceneManager::ApplyPendingUnloads() {
 }
 
 void SceneManager::RemoveScene(Scene& scene) {
-    auto it = std::find_if(m_Scenes.begin(), m_Scenes.end(), [&](const auto& s) { return s.get() == &scene; });
+    auto it =
+        std::find_if(m_Scenes.begin(), m_Scenes.end(), [&](const auto& s) { return s.get() == &scene; });
     const std::unique_ptr<Scene> removed = std::move(*it);
     m_Scenes.erase(it);
     if (m_Active != &scene) return;

@@ -176,7 +176,8 @@ void SceneObject::RefreshChildren() {
     const bool active = m_ActiveInHierarchy;
     for (const Ref<SceneObject>& ref : children) {
         if (m_ActiveInHierarchy != active) return;  // a callback switched this object again
-        if (SceneObject* child = ref.Get(); child && child->m_Parent == this) child->RefreshActiveInHierarchy();
+        SceneObject* child = ref.Get();
+        if (child && child->m_Parent == this) child->RefreshActiveInHierarchy();
     }
 }
 

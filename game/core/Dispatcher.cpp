@@ -27,7 +27,8 @@ void Dispatcher::RemoveObserver(engine::SceneObject& go, std::string_view name) 
     auto entry = m_mapCallback.find(name);
     if (entry == m_mapCallback.end()) return;
     Observers& observers = entry->second;
-    if (auto found = observers.slotOf.find(&go); found != observers.slotOf.end()) Vacate(observers, found->second);
+    auto found = observers.slotOf.find(&go);
+    if (found != observers.slotOf.end()) Vacate(observers, found->second);
 }
 
 void Dispatcher::Notify(std::string_view name, EventRecord* param) {
@@ -50,7 +51,8 @@ void Dispatcher::Vacate(Observers& observers, std::size_t slot) {
 void Dispatcher::Compact(Observers& observers) {
     std::erase_if(observers.slots, [](const Observer& o) { return !o.go; });
     observers.slotOf.clear();
-    for (std::size_t i = 0; i < observers.slots.size(); ++i) observers.slotOf.emplace(observers.slots[i].go.Identity(), i);
+    for (std::size_t i = 0; i < observers.slots.size(); ++i)
+        observers.slotOf.emplace(observers.slots[i].go.Identity(), i);
     observers.compactAt = std::max(kFirstCompaction, 2 * observers.slots.size());
 }
 

@@ -12,18 +12,17 @@ using namespace engine;
 
 namespace {
 
-// Runs a hook at one life-cycle call and counts every call, so a skipped or doubled one shows.
+// Runs a hook at a life-cycle call; counts Awake and OnDisable, so a skipped or doubled one shows.
 class Hooked : public Component {
 public:
     std::function<void(Hooked&)> onAwake, onUpdate, onDisable, onDestroy;
-    int awakes = 0, disables = 0, destroys = 0, updates = 0;
+    int awakes = 0, disables = 0;
 
     void Awake() override {
         ++awakes;
         if (onAwake) onAwake(*this);
     }
     void Update() override {
-        ++updates;
         if (onUpdate) onUpdate(*this);
     }
     void OnDisable() override {
@@ -31,7 +30,6 @@ public:
         if (onDisable) onDisable(*this);
     }
     void OnDestroy() override {
-        ++destroys;
         if (onDestroy) onDestroy(*this);
     }
 };
@@ -157,7 +155,8 @@ TEST_F(SceneSafetyTest, LoadedListenerAddedByAListenerHearsTheNextLoad) {
     std::vector<std::string> heard;
     m_Engine.Scenes().AddSceneLoadedListener([&](const std::string& name) {
         heard.push_back("first:" + name);
-        m_Engine.Scenes().AddSceneLoadedListener([&](const std::string& n) { heard.push_back("added:" + n); });
+        m_Engine.Scenes().AddSceneLoadedListener(
+            [&](const std::string& n) { heard.push_back("added:" + n); });
     });
     LoadSingle("Home");
     EXPECT_EQ(heard, (std::vector<std::string>{"first:Home"}));

@@ -120,7 +120,8 @@ TEST_F(TweenTargetTest, TweenWaitsWhileItsObjectIsSwitchedOff) {
 
 TEST_F(TweenTargetTest, KillReachesEveryTweenOfItsTargetAndNoOther) {
     SceneObject& other = SceneObject::Create("Other");
-    const TweenHandle mine[] = {Tweens::LocalMoveX(TargetNode(), 1.0f, 1.0f), Tweens::Scale(TargetNode(), 2.0f, 1.0f),
+    const TweenHandle mine[] = {Tweens::LocalMoveX(TargetNode(), 1.0f, 1.0f),
+                                Tweens::Scale(TargetNode(), 2.0f, 1.0f),
                                 Tweens::LocalMoveY(TargetNode(), 1.0f, 1.0f)};
     const TweenHandle theirs = Tweens::LocalMoveX(other.GetNode(), 1.0f, 1.0f);
     Frames(1);

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
-#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -80,7 +79,8 @@ public:
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_Random); }
     float Seconds() { return std::uniform_real_distribution<float>(0.0f, 0.3f)(m_Random); }
     void Fail(const std::string& what) {
-        if (m_Violations.size() < 20) m_Violations.push_back("frame " + std::to_string(m_Frame) + ": " + what);
+        if (m_Violations.size() < 20)
+            m_Violations.push_back("frame " + std::to_string(m_Frame) + ": " + what);
     }
     // With probability p, one random action from inside the callback named where.
     void MaybeAct(Probe* self, double p);
@@ -185,10 +185,18 @@ void Probe::OnDestroy() {
 engine::Routine Probe::Wander() {
     for (int step = 0; step < 5; ++step) {
         switch (m_Churn.Pick(5)) {
-            case 0: co_await engine::Wait::Seconds(m_Churn.Seconds()); break;
-            case 1: co_await engine::Wait::UnscaledSeconds(m_Churn.Seconds()); break;
-            case 2: co_await engine::Wait::Frame(); break;
-            case 3: co_await engine::Wait::EndOfFrame(); break;
+            case 0:
+                co_await engine::Wait::Seconds(m_Churn.Seconds());
+                break;
+            case 1:
+                co_await engine::Wait::UnscaledSeconds(m_Churn.Seconds());
+                break;
+            case 2:
+                co_await engine::Wait::Frame();
+                break;
+            case 3:
+                co_await engine::Wait::EndOfFrame();
+                break;
             default:
                 // A condition with side effects: it may start and stop routines itself.
                 co_await engine::Wait::Until([this] {
@@ -245,11 +253,13 @@ void Churn::Act(Probe* self) {
         case 1: {
             if (static_cast<int>(m_Objects.size()) >= kMaxObjects) break;
             SceneObject& object = CreateObject(nullptr);
-            if (SceneObject* parent = AnyObject(); parent && Chance(0.5)) object.GetNode().SetParent(&parent->GetNode());
+            if (SceneObject* parent = AnyObject(); parent && Chance(0.5))
+                object.GetNode().SetParent(&parent->GetNode());
             break;
         }
         case 2:
-            if (SceneObject* object = AnyObject()) SceneObject::Destroy(object, Chance(0.3) ? Seconds() : 0.0f);
+            if (SceneObject* object = AnyObject())
+                SceneObject::Destroy(object, Chance(0.3) ? Seconds() : 0.0f);
             break;
         case 3:
             if (Probe* probe = AnyProbe(); probe && !probe->GetRecord().anchor) SceneObject::Destroy(probe);
@@ -263,7 +273,8 @@ void Churn::Act(Probe* self) {
         case 6:
             if (SceneObject* object = AnyObject()) {
                 SceneObject* parent = AnyObject();
-                object->GetNode().SetParent(parent && Chance(0.7) ? &parent->GetNode() : nullptr, Chance(0.5));
+                object->GetNode().SetParent(parent && Chance(0.7) ? &parent->GetNode() : nullptr,
+                                            Chance(0.5));
             }
             break;
         case 7:
@@ -297,23 +308,31 @@ void Churn::Act(Probe* self) {
             break;
         case 14:
             if (Probe* probe = AnyProbe()) {
-                if (Chance(0.5)) Observe(*probe);
-                else m_Dispatcher.RemoveObserver(probe->GetSceneObject(), kEvents[Pick(2)]);
+                if (Chance(0.5))
+                    Observe(*probe);
+                else
+                    m_Dispatcher.RemoveObserver(probe->GetSceneObject(), kEvents[Pick(2)]);
             }
             break;
-        case 15: m_Dispatcher.Notify(kEvents[Pick(2)]); break;
+        case 15:
+            m_Dispatcher.Notify(kEvents[Pick(2)]);
+            break;
         case 16: {
             const char* name = kScenes[Pick(3)];
             const engine::LoadMode mode = Chance(0.5) ? engine::LoadMode::Single : engine::LoadMode::Additive;
-            if (Chance(0.5)) scenes.LoadScene(name, mode);
-            else scenes.LoadSceneAsync(name, mode);
+            if (Chance(0.5))
+                scenes.LoadScene(name, mode);
+            else
+                scenes.LoadSceneAsync(name, mode);
             if (m_Listeners < kMaxListeners && Chance(0.1)) {
                 ++m_Listeners;
                 scenes.AddSceneLoadedListener([this](const std::string&) { MaybeAct(nullptr, 0.3); });
             }
             break;
         }
-        default: scenes.UnloadScene(kScenes[Pick(3)]); break;
+        default:
+            scenes.UnloadScene(kScenes[Pick(3)]);
+            break;
     }
 }
 

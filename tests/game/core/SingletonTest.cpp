@@ -121,7 +121,8 @@ TEST_F(SingletonMonoTest, InstanceMadeFirstInAnOnDestroyOfASwitchSurvivesIt) {
     m_Engine.StepFixed();
     ASSERT_NE(Manager::GetCurrentInstance(), nullptr);
     EXPECT_EQ(Manager::GetCurrentInstance()->m_Marker, 5);
-    EXPECT_EQ(Manager::GetCurrentInstance()->GetSceneObject().GetScene(), &m_Engine.Scenes().PersistentScene());
+    EXPECT_EQ(Manager::GetCurrentInstance()->GetSceneObject().GetScene(),
+              &m_Engine.Scenes().PersistentScene());
     EXPECT_EQ(m_Engine.Scenes().ActiveSceneName(), "Battle");
 }
 
