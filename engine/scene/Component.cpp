@@ -14,7 +14,7 @@ bool Component::TakesPartInFrame() const { return !m_Destroying && m_Owner && m_
 Component::~Component() {
     if (!Engine::HasCurrent()) return;
     Engine& engine = Engine::Current();
-    engine.Routines().StopAll(*this);
+    if (m_MayHaveRoutines) engine.Routines().StopAll(*this);
     if (m_CreationOrder != 0) engine.Unregister(*this);
 }
 
@@ -74,6 +74,7 @@ RoutineId Component::StartRoutine(Routine routine) {
     // Like a disabled object, one that is switched off cannot run routines.
     if (!m_Owner || !m_Owner->ActiveInHierarchy() || m_Destroying) return 0;
     Engine& engine = Engine::Current();
+    m_MayHaveRoutines = true;
     return engine.Routines().Start(*this, std::move(routine), engine.GetTime());
 }
 
@@ -83,7 +84,10 @@ void Component::StopRoutine(RoutineId id) {
 
 void Component::StopAllRoutines() {
     m_Invokes.clear();
-    if (Engine::HasCurrent()) Engine::Current().Routines().StopAll(*this);
+    if (!m_MayHaveRoutines || !Engine::HasCurrent()) return;
+    // Cleared first: an ending routine's destructors may start another one here.
+    m_MayHaveRoutines = false;
+    Engine::Current().Routines().StopAll(*this);
 }
 
 Routine Component::InvokeAfter(std::function<void()> action, float delaySeconds) {

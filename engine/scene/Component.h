@@ -83,6 +83,8 @@ private:
     std::uint64_t m_CreationOrder = 0;
     std::size_t m_RegistryIndex = 0;
     std::vector<RoutineId> m_Invokes;
+    // Most components never run a routine; they need not ask the scheduler when they stop.
+    bool m_MayHaveRoutines = false;
 };
 
 }  // namespace engine
