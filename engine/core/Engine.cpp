@@ -1,8 +1,11 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
 #include <cassert>
+#include <iterator>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/WallClock.h"
 
@@ -119,19 +122,23 @@ void Engine::Unregister(Component& component) {
 void Engine::QueueStart(Component& component) { m_StartQueue.emplace_back(&component); }
 
 void Engine::QueueDestroy(SceneObject& object, float delaySeconds) {
-    if (delaySeconds > 0.0f) m_DelayedDestroys.push_back({Ref<SceneObject>(&object), m_Time.time + delaySeconds});
-    else m_DestroyQueue.emplace_back(&object);
+    if (delaySeconds > 0.0f) {
+        m_DelayedDestroys.push_back(
+            {Ref<SceneObject>(&object), m_Time.time + delaySeconds, m_NextDelayedDestroy++});
+        std::push_heap(m_DelayedDestroys.begin(), m_DelayedDestroys.end(), DelayedDestroy::Later);
+    } else {
+        m_DestroyQueue.emplace_back(&object);
+    }
 }
 
 void Engine::QueueDestroy(Component& component) { m_ComponentDestroyQueue.emplace_back(&component); }
 
 void Engine::ProcessDestroys() {
-    for (auto& delayed : m_DelayedDestroys)
-        if (delayed.at <= m_Time.time + 1e-9 && delayed.object) {
-            m_DestroyQueue.push_back(delayed.object);
-            delayed.object = nullptr;
-        }
-    std::erase_if(m_DelayedDestroys, [](const DelayedDestroy& d) { return !d.object; });
+    while (!m_DelayedDestroys.empty() && m_DelayedDestroys.front().at <= m_Time.time + 1e-9) {
+        std::pop_heap(m_DelayedDestroys.begin(), m_DelayedDestroys.end(), DelayedDestroy::Later);
+        m_DestroyQueue.push_back(std::move(m_DelayedDestroys.back().object));
+        m_DelayedDestroys.pop_back();
+    }
 
     // OnDestroy may destroy more; keep going until nothing is left.
     while (!m_DestroyQueue.empty() || !m_ComponentDestroyQueue.empty()) {
@@ -147,17 +154,40 @@ void Engine::ProcessDestroys() {
         }
         std::vector<Ref<SceneObject>> objects;
         objects.swap(m_DestroyQueue);
-        for (Ref<SceneObject>& ref : objects) {
-            SceneObject* o = ref.Get();
-            if (!o || o->IsDestroying()) continue;
-            o->MarkDestroying();
-            o->RefreshActiveInHierarchy();
-            o->RunDestroyCallbacks();
-            std::unique_ptr<SceneObject> owned;
-            if (SceneObject* parent = o->Parent()) owned = parent->DetachChild(*o);
-            else if (Scene* scene = o->GetScene()) owned = scene->DetachRoot(*o);
-            // owned goes out of scope here and frees the tree
+        DestroyObjects(objects);
+    }
+}
+
+void Engine::DestroyObjects(const std::vector<Ref<SceneObject>>& objects) {
+    std::vector<SceneObject*> parents;
+    std::vector<Scene*> scenes;
+    for (const Ref<SceneObject>& ref : objects) {
+        SceneObject* o = ref.Get();
+        if (!o || o->IsDestroying()) continue;
+        o->MarkDestroying();
+        o->RefreshActiveInHierarchy();
+        o->RunDestroyCallbacks();
+    }
+    // Destroyed objects cannot move, so each now hangs where it was queued; the lists that hold
+    // them let go of all of theirs in one pass each.
+    for (const Ref<SceneObject>& ref : objects) {
+        SceneObject* o = ref.Get();
+        if (!o) continue;
+        if (SceneObject* parent = o->Parent()) {
+            if (!parent->IsDestroying()) parents.push_back(parent);  // else it goes with its parent
+        } else if (Scene* scene = o->GetScene()) {
+            scenes.push_back(scene);
         }
+    }
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    std::sort(scenes.begin(), scenes.end());
+    scenes.erase(std::unique(scenes.begin(), scenes.end()), scenes.end());
+    std::vector<std::unique_ptr<SceneObject>> freed;
+    for (SceneObject* parent : parents) parent->TakeDestroyedChildren(freed);
+    for (Scene* scene : scenes) {
+        std::vector<std::unique_ptr<SceneObject>> roots = scene->TakeDestroyedRoots();
+        std::move(roots.begin(), roots.end(), std::back_inserter(freed));
     }
 }
 

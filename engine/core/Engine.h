@@ -78,12 +78,19 @@ private:
     void RunStarts();
     void RunUpdates(bool late);
     void ProcessDestroys();
+    // Runs the destroy callbacks of the objects, then frees them.
+    void DestroyObjects(const std::vector<Ref<SceneObject>>& objects);
     template <class Fn>
     void ForEachLive(Fn fn);
 
+    // A timer: a min-heap on the time, ties in the order asked.
     struct DelayedDestroy {
         Ref<SceneObject> object;
         double at;
+        std::uint64_t order;
+        static bool Later(const DelayedDestroy& a, const DelayedDestroy& b) {
+            return a.at != b.at ? a.at > b.at : a.order > b.order;
+        }
     };
 
     Time m_Time;
@@ -105,6 +112,7 @@ private:
     std::vector<Ref<SceneObject>> m_DestroyQueue;
     std::vector<Ref<Component>> m_ComponentDestroyQueue;
     std::vector<DelayedDestroy> m_DelayedDestroys;
+    std::uint64_t m_NextDelayedDestroy = 0;
     std::uint64_t m_NextCreationOrder = 1;
     Engine* m_Previous = nullptr;
 };

@@ -14,6 +14,9 @@ public:
     virtual ~Object() = default;
 
     std::weak_ptr<const void> LifeToken() const { return m_Life; }
+    // Whether timed work for this object (its tweens) runs this frame: scene objects and
+    // components only while they are active in the hierarchy and not being destroyed.
+    virtual bool TakesPartInFrame() const { return true; }
 
 private:
     std::shared_ptr<const void> m_Life = std::make_shared<int>(0);

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -60,29 +61,46 @@ private:
     Handle m_Handle;
 };
 
-// Awaitables for use inside a Routine.
+// Awaitables for use inside a Routine. Plain values only: see Wait::Until.
 struct RoutineAwaiter {
-    RoutineWait wait;
+    RoutineWait::Kind kind;
+    float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle handle) { handle.promise().wait = std::move(wait); }
+    void await_suspend(Routine::Handle handle) { handle.promise().wait = {kind, seconds, {}}; }
     void await_resume() const noexcept {}
 };
 
+template <class Condition>
+struct UntilAwaiter {
+    Condition condition;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle handle) {
+        handle.promise().wait = {RoutineWait::Kind::Until, 0.0f, std::function<bool()>(condition)};
+    }
+    void await_resume() const noexcept {}
+};
+
+// g++ 12 copies the temporaries of a co_await expression bit by bit and destroys every copy, so
+// an owning capture (a shared_ptr, a Ref, a string) would be released twice. The condition
+// therefore captures only references, pointers and plain values; state it needs lives in the
+// component, which outlives its routines.
+template <class Condition>
+concept WaitCondition = std::is_trivially_copyable_v<std::decay_t<Condition>> &&
+                        std::is_invocable_r_v<bool, std::decay_t<Condition>&>;
+
 namespace Wait {
 // Game time (scaled by the time scale).
-inline RoutineAwaiter Seconds(float seconds) { return {{RoutineWait::Kind::Seconds, seconds, {}}}; }
-inline RoutineAwaiter UnscaledSeconds(float seconds) {
-    return {{RoutineWait::Kind::UnscaledSeconds, seconds, {}}};
-}
+inline RoutineAwaiter Seconds(float seconds) { return {RoutineWait::Kind::Seconds, seconds}; }
+inline RoutineAwaiter UnscaledSeconds(float seconds) { return {RoutineWait::Kind::UnscaledSeconds, seconds}; }
 // Until the routine pass of the next frame.
-inline RoutineAwaiter Frame() { return {{RoutineWait::Kind::Frame, 0.0f, {}}}; }
+inline RoutineAwaiter Frame() { return {RoutineWait::Kind::Frame, 0.0f}; }
 // Until the end of the current frame (after LateUpdate and the tweens).
-inline RoutineAwaiter EndOfFrame() { return {{RoutineWait::Kind::EndOfFrame, 0.0f, {}}}; }
-// Checked once a frame in the routine pass. g++ 12 destroys temporaries of a co_await expression
-// twice, so a condition that captures an owning value (a shared_ptr) must be a named local:
-//   auto loaded = [op] { return op->IsDone(); };  co_await Wait::Until(loaded);
-inline RoutineAwaiter Until(std::function<bool()> condition) {
-    return {{RoutineWait::Kind::Until, 0.0f, std::move(condition)}};
+inline RoutineAwaiter EndOfFrame() { return {RoutineWait::Kind::EndOfFrame, 0.0f}; }
+// Until condition returns true; checked once a frame in the routine pass.
+// Until condition returns true; checked once a frame in the routine pass.
+template <WaitCondition Condition>
+UntilAwaiter<std::decay_t<Condition>> Until(Condition&& condition) {
+    return {condition};
 }
 }  // namespace Wait
 

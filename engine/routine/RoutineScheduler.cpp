@@ -1,6 +1,7 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/time/Time.h"
 
@@ -8,94 +9,200 @@ namespace engine {
 
 void Routine::promise_type::unhandled_exception() { throw; }
 
+namespace {
+constexpr double kTimeEpsilon = 1e-9;
+}  // namespace
+
+RoutineScheduler::CallScope::CallScope(RoutineScheduler& scheduler) : m_Scheduler(scheduler) {
+    ++m_Scheduler.m_Calls;
+}
+
+RoutineScheduler::CallScope::~CallScope() {
+    if (m_Scheduler.m_Calls == 1) m_Scheduler.DestroyEnded();
+    --m_Scheduler.m_Calls;
+}
+
+RoutineScheduler::~RoutineScheduler() {
+    CallScope scope(*this);
+    m_FirstOfOwner.clear();
+    for (auto& [id, entry] : m_Entries) m_Ended.push_back(std::move(entry.routine));
+    m_Entries.clear();
+    m_Running = 0;
+}
+
+bool RoutineScheduler::IsRunning(RoutineId id) const {
+    auto it = m_Entries.find(id);
+    return it != m_Entries.end() && !it->second.stopped;
+}
+
 RoutineId RoutineScheduler::Start(Component& owner, Routine routine, const Time& time) {
     if (!routine.Valid()) return 0;
-    auto entry = std::make_unique<Entry>(Entry{m_NextId++, &owner, std::move(routine)});
-    Entry& ref = *entry;
-    m_Entries.push_back(std::move(entry));
+    CallScope scope(*this);
+    const RoutineId id = m_NextId++;
+    Entry& entry = m_Entries.emplace(id, Entry{id, &owner, std::move(routine)}).first->second;
+    ++m_Running;
+    LinkToOwner(entry);
     // A routine runs up to its first wait at once, inside the call that starts it.
-    if (!Step(ref, time)) ref.stopped = true, m_Dirty = true;
-    // Read before the sweep: a routine that ended already is freed by it.
-    const RoutineId id = ref.stopped ? 0 : ref.id;
-    Sweep();
+    if (Visit(entry, time, [](Entry&) { return true; })) {
+        Free(entry);
+        return 0;
+    }
     return id;
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-    for (auto& e : m_Entries)
-        if (e->id == id) e->stopped = true, m_Dirty = true;
-    Sweep();
+    auto it = m_Entries.find(id);
+    if (it == m_Entries.end()) return;
+    CallScope scope(*this);
+    Retire(it->second);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    for (auto& e : m_Entries)
-        if (e->owner == &owner) e->stopped = true, m_Dirty = true;
-    Sweep();
-}
-
-std::size_t RoutineScheduler::Count() const {
-    return std::count_if(m_Entries.begin(), m_Entries.end(), [](const auto& e) { return !e->stopped; });
-}
-
-bool RoutineScheduler::IsRunning(RoutineId id) const {
-    return std::any_of(m_Entries.begin(), m_Entries.end(),
-                       [id](const auto& e) { return e->id == id && !e->stopped; });
+    auto it = m_FirstOfOwner.find(&owner);
+    if (it == m_FirstOfOwner.end()) return;
+    CallScope scope(*this);
+    // Retiring unlinks the head; the routines themselves are destroyed after this call.
+    while ((it = m_FirstOfOwner.find(&owner)) != m_FirstOfOwner.end()) Retire(*it->second);
 }
 
 void RoutineScheduler::Arm(Entry& entry, const Time& time) {
-    RoutineWait& wait = entry.routine.Wait();
-    switch (wait.kind) {
-        case RoutineWait::Kind::Seconds: entry.resumeAt = time.time + wait.seconds; break;
-        case RoutineWait::Kind::UnscaledSeconds: entry.resumeAt = time.unscaledTime + wait.seconds; break;
-        default: break;
-    }
+    const RoutineWait& wait = entry.routine.Wait();
+    entry.kind = wait.kind;
     entry.afterFrame = time.frameCount;
+    switch (wait.kind) {
+        case RoutineWait::Kind::Seconds: Park(entry, time.time + wait.seconds); break;
+        case RoutineWait::Kind::UnscaledSeconds: Park(entry, time.unscaledTime + wait.seconds); break;
+        default: Park(entry, 0.0); break;
+    }
 }
 
-bool RoutineScheduler::Step(Entry& entry, const Time& time) {
-    ++m_Resuming;
-    entry.routine.Resume();
-    --m_Resuming;
-    if (entry.routine.Done()) return false;
-    Arm(entry, time);
-    return true;
+void RoutineScheduler::Park(Entry& entry, double resumeAt) {
+    switch (entry.kind) {
+        case RoutineWait::Kind::Seconds:
+            entry.onTimer = true;
+            m_GameTimers.push_back({resumeAt, entry.id});
+            std::push_heap(m_GameTimers.begin(), m_GameTimers.end(), std::greater<>());
+            break;
+        case RoutineWait::Kind::UnscaledSeconds:
+            entry.onTimer = true;
+            m_UnscaledTimers.push_back({resumeAt, entry.id});
+            std::push_heap(m_UnscaledTimers.begin(), m_UnscaledTimers.end(), std::greater<>());
+            break;
+        case RoutineWait::Kind::EndOfFrame: m_AtEndOfFrame.push_back(entry.id); break;
+        default: m_EveryFrame.push_back(entry.id); break;
+    }
 }
 
 template <class Pred>
-void RoutineScheduler::ResumeWhere(const Time& time, Pred due) {
-    // Routines started during this pass wait for the next one.
-    const std::size_t count = m_Entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry& e = *m_Entries[i];
-        if (e.stopped || !due(e)) continue;
-        if (!Step(e, time)) e.stopped = true, m_Dirty = true;
+bool RoutineScheduler::Visit(Entry& entry, const Time& time, Pred due) {
+    // Busy while its condition or body runs: either may stop this very routine, and the entry
+    // must stay put until the caller is done with it.
+    entry.busy = true;
+    const bool resume = due(entry);
+    if (resume && !entry.stopped) entry.routine.Resume();
+    if (!entry.stopped && entry.routine.Done()) Retire(entry);
+    else if (!entry.stopped && resume) Arm(entry, time);
+    else if (!entry.stopped) Park(entry, 0.0);  // a frame wait or condition that is not over
+    entry.busy = false;
+    return entry.stopped;
+}
+
+template <class Pred>
+void RoutineScheduler::VisitAll(std::vector<RoutineId>& ids, const Time& time, Pred due) {
+    CallScope scope(*this);
+    std::sort(ids.begin(), ids.end());
+    for (RoutineId id : ids) {
+        auto it = m_Entries.find(id);
+        if (it == m_Entries.end() || it->second.stopped) continue;
+        if (Visit(it->second, time, due)) Free(it->second);
     }
-    Sweep();
+}
+
+void RoutineScheduler::Retire(Entry& entry) {
+    if (entry.stopped) return;
+    entry.stopped = true;
+    --m_Running;
+    UnlinkFromOwner(entry);
+    if (entry.onTimer) ++m_StaleTimers;
+    if (!entry.busy) Free(entry);
+}
+
+void RoutineScheduler::Free(Entry& entry) {
+    m_Ended.push_back(std::move(entry.routine));
+    m_Entries.erase(entry.id);
+}
+
+void RoutineScheduler::LinkToOwner(Entry& entry) {
+    auto [it, first] = m_FirstOfOwner.try_emplace(entry.owner, &entry);
+    if (first) return;
+    entry.ownerNext = it->second;
+    it->second->ownerPrevious = &entry;
+    it->second = &entry;
+}
+
+void RoutineScheduler::UnlinkFromOwner(Entry& entry) {
+    if (entry.ownerNext) entry.ownerNext->ownerPrevious = entry.ownerPrevious;
+    if (entry.ownerPrevious) entry.ownerPrevious->ownerNext = entry.ownerNext;
+    else if (entry.ownerNext) m_FirstOfOwner[entry.owner] = entry.ownerNext;
+    else m_FirstOfOwner.erase(entry.owner);
+    entry.ownerPrevious = entry.ownerNext = nullptr;
+}
+
+void RoutineScheduler::TakeDueTimers(Timers& timers, double now, std::vector<RoutineId>& due) {
+    while (!timers.empty() && now >= timers.front().at - kTimeEpsilon) {
+        std::pop_heap(timers.begin(), timers.end(), std::greater<>());
+        const RoutineId id = timers.back().id;
+        timers.pop_back();
+        if (auto it = m_Entries.find(id); it != m_Entries.end() && !it->second.stopped) {
+            it->second.onTimer = false;
+            due.push_back(id);
+        } else {
+            --m_StaleTimers;
+        }
+    }
+}
+
+void RoutineScheduler::DropStaleTimers() {
+    // Stopped routines leave their timers behind; once they are the larger part, rebuild.
+    if (m_StaleTimers < 64 || m_StaleTimers * 2 < m_GameTimers.size() + m_UnscaledTimers.size()) return;
+    for (Timers* timers : {&m_GameTimers, &m_UnscaledTimers}) {
+        std::erase_if(*timers, [this](const Timer& t) { return !IsRunning(t.id); });
+        std::make_heap(timers->begin(), timers->end(), std::greater<>());
+    }
+    m_StaleTimers = 0;
+}
+
+void RoutineScheduler::DestroyEnded() {
+    while (!m_Ended.empty()) {
+        std::vector<Routine> ended;
+        ended.swap(m_Ended);
+    }
 }
 
 void RoutineScheduler::ResumeDue(const Time& time) {
-    ResumeWhere(time, [&time](Entry& e) {
-        RoutineWait& w = e.routine.Wait();
-        switch (w.kind) {
-            case RoutineWait::Kind::Seconds: return time.time >= e.resumeAt - 1e-9;
-            case RoutineWait::Kind::UnscaledSeconds: return time.unscaledTime >= e.resumeAt - 1e-9;
+    // Routines started or re-armed during this pass wait for the next one.
+    DropStaleTimers();
+    std::vector<RoutineId> due;
+    TakeDueTimers(m_GameTimers, time.time, due);
+    TakeDueTimers(m_UnscaledTimers, time.unscaledTime, due);
+    due.insert(due.end(), m_EveryFrame.begin(), m_EveryFrame.end());
+    m_EveryFrame.clear();
+    VisitAll(due, time, [&time](Entry& e) {
+        switch (e.kind) {
             case RoutineWait::Kind::Frame: return time.frameCount > e.afterFrame;
-            case RoutineWait::Kind::Until: return w.condition && w.condition();
-            case RoutineWait::Kind::None: return true;
-            case RoutineWait::Kind::EndOfFrame: return false;
+            case RoutineWait::Kind::Until: {
+                const std::function<bool()>& condition = e.routine.Wait().condition;
+                return condition && condition();
+            }
+            default: return true;  // a timer that is due, or no wait at all
         }
-        return false;
     });
 }
 
 void RoutineScheduler::ResumeEndOfFrame(const Time& time) {
-    ResumeWhere(time, [](Entry& e) { return e.routine.Wait().kind == RoutineWait::Kind::EndOfFrame; });
-}
-
-void RoutineScheduler::Sweep() {
-    if (!m_Dirty || m_Resuming > 0) return;
-    m_Dirty = false;
-    std::erase_if(m_Entries, [](const auto& e) { return e->stopped; });
+    std::vector<RoutineId> due;
+    due.swap(m_AtEndOfFrame);
+    VisitAll(due, time, [](Entry&) { return true; });
 }
 
 }  // namespace engine

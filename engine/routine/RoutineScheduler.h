@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -13,39 +13,90 @@ struct Time;
 
 // Runs the routines of all components. Waits on game time compare against the scaled clock,
 // unscaled waits against the unscaled one, so a paused game (time scale 0) still runs them.
+// Starting, stopping and a component's StopAll cost the same however many routines run, and a
+// frame touches only the routines that wait for frames or whose time has come.
 class RoutineScheduler {
 public:
+    RoutineScheduler() = default;
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // Runs the routine up to its first wait; returns 0 when it has already ended.
     RoutineId Start(Component& owner, Routine routine, const Time& time);
     void Stop(RoutineId id);
     void StopAll(const Component& owner);
-    // Frame step: resume routines whose wait is over.
+    // Frame step: resume routines whose wait is over, in the order they were started.
     void ResumeDue(const Time& time);
     // End of frame: resume routines waiting for it.
     void ResumeEndOfFrame(const Time& time);
-    std::size_t Count() const;
+    std::size_t Count() const { return m_Running; }
     bool IsRunning(RoutineId id) const;
 
 private:
     struct Entry {
         RoutineId id;
-        Component* owner;
+        const Component* owner;
         Routine routine;
-        double resumeAt = 0.0;      // game or unscaled time, by wait kind
-        std::int64_t afterFrame = 0;  // frame waits resume in a later frame
+        RoutineWait::Kind kind = RoutineWait::Kind::None;  // of the wait it is parked on
+        std::int64_t afterFrame = 0;                       // frame waits resume in a later frame
         bool stopped = false;
+        bool busy = false;     // its condition or its body is running: it must stay where it is
+        bool onTimer = false;  // has a timer in one of the heaps
+        Entry* ownerPrevious = nullptr;
+        Entry* ownerNext = nullptr;
     };
-    void Arm(Entry& entry, const Time& time);
-    // Resumes one entry; returns false once it has finished.
-    bool Step(Entry& entry, const Time& time);
-    void Sweep();
-    template <class Pred>
-    void ResumeWhere(const Time& time, Pred due);
+    struct Timer {
+        double at;
+        RoutineId id;
+        bool operator>(const Timer& other) const { return at != other.at ? at > other.at : id > other.id; }
+    };
+    using Timers = std::vector<Timer>;  // a min-heap
 
-    // Entries are boxed so routines started from inside a routine do not move running ones.
-    std::vector<std::unique_ptr<Entry>> m_Entries;
+    // Counts the calls in progress; the outermost one destroys the routines that ended.
+    class CallScope {
+    public:
+        explicit CallScope(RoutineScheduler& scheduler);
+        ~CallScope();
+        CallScope(const CallScope&) = delete;
+        CallScope& operator=(const CallScope&) = delete;
+
+    private:
+        RoutineScheduler& m_Scheduler;
+    };
+
+    // Reads the routine's new wait and parks the entry where that wait is checked.
+    void Arm(Entry& entry, const Time& time);
+    void Park(Entry& entry, double resumeAt);
+    // Resumes one entry when due says so; returns true once it has ended (the caller then frees
+    // it).
+    template <class Pred>
+    bool Visit(Entry& entry, const Time& time, Pred due);
+    // Visits the entries of ids in start order, skipping those that ended meanwhile.
+    template <class Pred>
+    void VisitAll(std::vector<RoutineId>& ids, const Time& time, Pred due);
+    void Retire(Entry& entry);
+    void Free(Entry& entry);
+    void LinkToOwner(Entry& entry);
+    void UnlinkFromOwner(Entry& entry);
+    void TakeDueTimers(Timers& timers, double now, std::vector<RoutineId>& due);
+    void DropStaleTimers();
+    void DestroyEnded();
+
+    // Node-based, so entries keep their address while others come and go.
+    std::unordered_map<RoutineId, Entry> m_Entries;
+    std::unordered_map<const Component*, Entry*> m_FirstOfOwner;
+    Timers m_GameTimers;
+    Timers m_UnscaledTimers;
+    std::size_t m_StaleTimers = 0;  // timers of routines that were stopped before their time
+    std::vector<RoutineId> m_EveryFrame;  // frame waits and conditions
+    std::vector<RoutineId> m_AtEndOfFrame;
+    // Ended routines wait here until no call is in progress: destroying one runs its locals'
+    // destructors, which may start or stop routines themselves.
+    std::vector<Routine> m_Ended;
     RoutineId m_NextId = 1;
-    int m_Resuming = 0;  // a routine's frame is never destroyed while it runs
-    bool m_Dirty = false;
+    std::size_t m_Running = 0;
+    int m_Calls = 0;
 };
 
 }  // namespace engine

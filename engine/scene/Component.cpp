@@ -9,24 +9,28 @@ Component::Component() = default;
 Node& Component::GetNode() const { return m_Owner->GetNode(); }
 const std::string& Component::Name() const { return m_Owner->Name(); }
 bool Component::IsActiveAndEnabled() const { return m_Enabled && m_Owner && m_Owner->ActiveInHierarchy(); }
+bool Component::TakesPartInFrame() const { return !m_Destroying && m_Owner && m_Owner->TakesPartInFrame(); }
 
 Component::~Component() {
     if (!Engine::HasCurrent()) return;
     Engine& engine = Engine::Current();
-    engine.Routines().StopAll(*this);
+    if (m_MayHaveRoutines) engine.Routines().StopAll(*this);
     if (m_CreationOrder != 0) engine.Unregister(*this);
 }
 
 void Component::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) return;
     m_Enabled = enabled;
-    if (!m_Owner || !m_Owner->ActiveInHierarchy() || m_Destroying) return;
-    if (enabled) {
-        NotifyActivated();
-    } else if (m_OnEnableCalled) {
-        m_OnEnableCalled = false;
-        OnDisable();
+    if (!enabled) {
+        // Even while its object is switching off and has not told this one yet: a switch-off
+        // that a callback undoes half-way would otherwise leave it off without OnDisable.
+        if (m_OnEnableCalled) {
+            m_OnEnableCalled = false;
+            OnDisable();
+        }
+        return;
     }
+    if (m_Owner && m_Owner->ActiveInHierarchy() && !m_Destroying) NotifyActivated();
 }
 
 void Component::NotifyActivated() {
@@ -70,6 +74,7 @@ RoutineId Component::StartRoutine(Routine routine) {
     // Like a disabled object, one that is switched off cannot run routines.
     if (!m_Owner || !m_Owner->ActiveInHierarchy() || m_Destroying) return 0;
     Engine& engine = Engine::Current();
+    m_MayHaveRoutines = true;
     return engine.Routines().Start(*this, std::move(routine), engine.GetTime());
 }
 
@@ -79,7 +84,10 @@ void Component::StopRoutine(RoutineId id) {
 
 void Component::StopAllRoutines() {
     m_Invokes.clear();
-    if (Engine::HasCurrent()) Engine::Current().Routines().StopAll(*this);
+    if (!m_MayHaveRoutines || !Engine::HasCurrent()) return;
+    // Cleared first: an ending routine's destructors may start another one here.
+    m_MayHaveRoutines = false;
+    Engine::Current().Routines().StopAll(*this);
 }
 
 Routine Component::InvokeAfter(std::function<void()> action, float delaySeconds) {

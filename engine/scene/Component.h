@@ -39,6 +39,7 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool IsDestroying() const { return m_Destroying; }
+    bool TakesPartInFrame() const override;
     std::uint64_t CreationOrder() const { return m_CreationOrder; }
 
     template <class T>
@@ -82,6 +83,8 @@ private:
     std::uint64_t m_CreationOrder = 0;
     std::size_t m_RegistryIndex = 0;
     std::vector<RoutineId> m_Invokes;
+    // Most components never run a routine; they need not ask the scheduler when they stop.
+    bool m_MayHaveRoutines = false;
 };
 
 }  // namespace engine

@@ -27,6 +27,9 @@ Node* Node::Find(std::string_view path) const {
 
 void Node::SetParent(Node* parent, bool keepWorldPosition) {
     if (parent == Parent()) return;
+    // A tree being destroyed keeps its members, and nothing moves into one: either would leave
+    // an object freed without its callbacks or alive after them.
+    if (m_Owner.IsDestroying() || (parent && parent->Owner().IsDestroying())) return;
     for (Node* p = parent; p; p = p->Parent())
         if (p == this) return;  // would make a cycle
     const Vector3 worldPosition = Position();
@@ -66,6 +69,7 @@ int Node::SiblingIndex() const {
 }
 
 void Node::SetSiblingIndex(int index) {
+    if (m_Owner.IsDestroying()) return;  // its list is being walked
     if (SceneObject* parent = m_Owner.Parent()) {
         auto self = parent->DetachChild(m_Owner);
         parent->AdoptChild(std::move(self), index);

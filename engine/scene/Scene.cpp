@@ -73,13 +73,28 @@ void Scene::MoveRoot(const SceneObject& root, int index) {
 }
 
 void Scene::DestroyAll() {
-    for (std::size_t i = 0; i < m_Roots.size(); ++i) {
-        SceneObject& root = *m_Roots[i];
-        root.MarkDestroying();
-        root.RefreshActiveInHierarchy();
-        root.RunDestroyCallbacks();
+    // Rounds: OnDisable and OnDestroy may create objects, and while a scene dies it is still
+    // where new objects go; those die in the next round.
+    while (!m_Roots.empty()) {
+        std::vector<Ref<SceneObject>> round;
+        round.reserve(m_Roots.size());
+        for (const auto& root : m_Roots) round.emplace_back(root.get());
+        // All first, so that no callback can move a root that has not been reached yet.
+        for (const auto& root : m_Roots) root->MarkDestroying();
+        for (const Ref<SceneObject>& ref : round) {
+            SceneObject* root = ref.Get();
+            if (!root || root->GetScene() != this || root->Parent()) continue;
+            root->RefreshActiveInHierarchy();
+            root->RunDestroyCallbacks();
+        }
+        TakeDestroyedRoots().clear();
     }
-    m_Roots.clear();
+}
+
+std::vector<std::unique_ptr<SceneObject>> Scene::TakeDestroyedRoots() {
+    std::vector<std::unique_ptr<SceneObject>> taken;
+    SceneObject::TakeDestroyed(m_Roots, taken);
+    return taken;
 }
 
 }  // namespace engine

@@ -36,11 +36,18 @@ public:
 
     // Engine internals.
     void SetLoaded(bool loaded) { m_Loaded = loaded; }
+    // Runs the destroy callbacks of every object and frees them, including objects those
+    // callbacks create here.
     void DestroyAll();
+    // The roots being destroyed, out of the list in one pass.
+    std::vector<std::unique_ptr<SceneObject>> TakeDestroyedRoots();
+    bool UnloadRequested() const { return m_UnloadRequested; }
+    void RequestUnload() { m_UnloadRequested = true; }
 
 private:
     std::string m_Name;
     bool m_Loaded = false;
+    bool m_UnloadRequested = false;
     std::vector<std::unique_ptr<SceneObject>> m_Roots;
 };
 

@@ -15,6 +15,18 @@ SceneManager::SceneManager() : m_Persistent(std::make_unique<Scene>("DontDestroy
     m_Active->SetLoaded(true);
 }
 
+void SceneManager::DestroyUntilEmpty(const std::vector<Scene*>& scenes) {
+    // One scene's callbacks may create objects in another of them (the active one).
+    for (bool destroyed = true; destroyed;) {
+        destroyed = false;
+        for (Scene* scene : scenes)
+            if (!scene->Roots().empty()) {
+                scene->DestroyAll();
+                destroyed = true;
+            }
+    }
+}
+
 SceneManager::~SceneManager() = default;
 
 void SceneManager::RegisterBuilder(const std::string& name, Builder builder) {
@@ -39,17 +51,34 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
 }
 
 void SceneManager::UnloadScene(const std::string& name) {
-    auto it = std::find_if(m_Scenes.begin(), m_Scenes.end(), [&](const auto& s) { return s->Name() == name; });
-    if (it == m_Scenes.end()) return;
-    std::unique_ptr<Scene> scene = std::move(*it);
-    m_Scenes.erase(it);
-    scene->DestroyAll();
-    if (m_Active == scene.get()) m_Active = m_Scenes.empty() ? nullptr : m_Scenes.front().get();
-    if (!m_Active) {
-        m_Scenes.push_back(std::make_unique<Scene>(""));
-        m_Active = m_Scenes.back().get();
-        m_Active->SetLoaded(true);
+    // Like every destroy, at the end of the frame: the caller may well live in that scene.
+    if (Scene* scene = FindScene(name)) scene->RequestUnload();
+}
+
+void SceneManager::ApplyPendingUnloads() {
+    for (;;) {
+        auto it = std::find_if(m_Scenes.begin(), m_Scenes.end(),
+                               [](const auto& s) { return s->UnloadRequested(); });
+        if (it == m_Scenes.end()) return;
+        Scene& scene = **it;
+        scene.SetLoaded(false);
+        scene.DestroyAll();
+        RemoveScene(scene);
     }
+}
+
+void SceneManager::RemoveScene(Scene& scene) {
+    auto it =
+        std::find_if(m_Scenes.begin(), m_Scenes.end(), [&](const auto& s) { return s.get() == &scene; });
+    const std::unique_ptr<Scene> removed = std::move(*it);
+    m_Scenes.erase(it);
+    if (m_Active != &scene) return;
+    if (m_Scenes.empty()) {
+        // An empty untitled scene stands in, so objects always have somewhere to live.
+        m_Scenes.push_back(std::make_unique<Scene>(""));
+        m_Scenes.back()->SetLoaded(true);
+    }
+    m_Active = m_Scenes.front().get();
 }
 
 Scene* SceneManager::FindScene(const std::string& name) const {
@@ -85,6 +114,7 @@ void SceneManager::AdvanceBackgroundLoads() {
 }
 
 void SceneManager::ApplyPendingLoads() {
+    ApplyPendingUnloads();
     // Loads asked for while a scene builds run at the end of the next frame.
     std::vector<PendingLoad> pending;
     pending.swap(m_Pending);
@@ -103,17 +133,25 @@ void SceneManager::Activate(const std::string& name, LoadMode mode) {
         return;
     }
     if (mode == LoadMode::Single) {
-        std::vector<std::unique_ptr<Scene>> old;
-        old.swap(m_Scenes);
+        // The old scenes stay in place, one of them active, while they die: their callbacks may
+        // create objects, which then die with them.
+        std::vector<Scene*> old;
+        for (const auto& scene : m_Scenes) {
+            scene->SetLoaded(false);
+            old.push_back(scene.get());
+        }
+        DestroyUntilEmpty(old);
+        m_Scenes.clear();
         m_Active = nullptr;
-        for (auto& scene : old) scene->DestroyAll();
     }
     m_Scenes.push_back(std::make_unique<Scene>(name));
     Scene& scene = *m_Scenes.back();
     if (mode == LoadMode::Single || !m_Active) m_Active = &scene;
     Build(scene);
     scene.SetLoaded(true);
-    for (auto& listener : m_LoadedListeners) listener(name);
+    // A copy: a listener may add listeners, which hear the next load.
+    const std::vector<std::function<void(const std::string&)>> listeners = m_LoadedListeners;
+    for (const auto& listener : listeners) listener(name);
 }
 
 void SceneManager::Build(Scene& scene) {
@@ -126,8 +164,8 @@ void SceneManager::Build(Scene& scene) {
 }
 
 void SceneManager::DestroyAllScenes() {
-    for (auto& scene : m_Scenes) scene->DestroyAll();
-    m_Persistent->DestroyAll();
+    std::vector<Scene*> scenes = LoadedScenes();
+    DestroyUntilEmpty(scenes);
 }
 
 }  // namespace engine

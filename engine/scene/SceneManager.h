@@ -55,6 +55,7 @@ public:
     void LoadScene(const std::string& name, LoadMode mode = LoadMode::Single);
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name,
                                                        LoadMode mode = LoadMode::Single);
+    // Unloads at the end of the frame, with the destroys of that frame.
     void UnloadScene(const std::string& name);
     // Frames a background load takes to reach 0.9.
     void SetBackgroundLoadFrames(int frames) { m_BackgroundLoadFrames = frames < 1 ? 1 : frames; }
@@ -81,6 +82,10 @@ private:
         std::shared_ptr<SceneLoadOperation> operation;
     };
     void Activate(const std::string& name, LoadMode mode);
+    void ApplyPendingUnloads();
+    // Frees an unloaded scene; the first remaining one becomes active if it was.
+    void RemoveScene(Scene& scene);
+    static void DestroyUntilEmpty(const std::vector<Scene*>& scenes);
     void Build(Scene& scene);
 
     std::map<std::string, Builder> m_Builders;

@@ -46,7 +46,7 @@ void SceneObject::DontDestroyOnLoad(SceneObject& object) {
     while (root->m_Parent) root = root->m_Parent;
     Scene* scene = root->m_Scene;
     Scene& persistent = Engine::Current().Scenes().PersistentScene();
-    if (!scene || scene == &persistent) return;
+    if (!scene || scene == &persistent || root->m_Destroying) return;
     persistent.AdoptRoot(scene->DetachRoot(*root));
 }
 
@@ -110,6 +110,8 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.BindOwner(*this);
     Engine::Current().Register(ref);
+    // Added to an object on its way out: it goes with it, never having woken.
+    if (m_Destroying) ref.MarkDestroying();
     m_Components.push_back(std::move(component));
     if (m_ActiveInHierarchy) ref.NotifyActivated();
     return ref;
@@ -130,6 +132,7 @@ void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, int index) {
     SceneObject& ref = *child;
     ref.m_Parent = this;
     ref.SetSceneRecursive(m_Scene);
+    if (m_Destroying) ref.MarkDestroying();
     if (index < 0 || index >= static_cast<int>(m_Children.size())) m_Children.push_back(std::move(child));
     else m_Children.insert(m_Children.begin() + index, std::move(child));
     ref.RefreshActiveInHierarchy();
@@ -150,19 +153,32 @@ void SceneObject::RefreshActiveInHierarchy() {
 
 void SceneObject::Activate() {
     m_ActiveInHierarchy = true;
-    // Index loops: Awake may add components or children, or switch this object off again.
+    // Index loop: Awake may add components, or switch this object off again.
     for (std::size_t i = 0; i < m_Components.size() && m_ActiveInHierarchy; ++i)
         if (!m_Components[i]->IsDestroying()) m_Components[i]->NotifyActivated();
-    for (std::size_t i = 0; i < m_Children.size() && m_ActiveInHierarchy; ++i)
-        m_Children[i]->RefreshActiveInHierarchy();
+    RefreshChildren();
 }
 
 void SceneObject::Deactivate() {
     m_ActiveInHierarchy = false;
     for (std::size_t i = 0; i < m_Components.size() && !m_ActiveInHierarchy; ++i)
         m_Components[i]->NotifyDeactivated();
-    for (std::size_t i = 0; i < m_Children.size() && !m_ActiveInHierarchy; ++i)
-        m_Children[i]->RefreshActiveInHierarchy();
+    RefreshChildren();
+}
+
+void SceneObject::RefreshChildren() {
+    if (m_Children.empty()) return;
+    // The callbacks may move children in and out of this list: walk the children there were,
+    // each only while it still hangs here. Children adopted meanwhile were refreshed on adoption.
+    std::vector<Ref<SceneObject>> children;
+    children.reserve(m_Children.size());
+    for (const auto& child : m_Children) children.emplace_back(child.get());
+    const bool active = m_ActiveInHierarchy;
+    for (const Ref<SceneObject>& ref : children) {
+        if (m_ActiveInHierarchy != active) return;  // a callback switched this object again
+        SceneObject* child = ref.Get();
+        if (child && child->m_Parent == this) child->RefreshActiveInHierarchy();
+    }
 }
 
 void SceneObject::MarkDestroying() {
@@ -172,12 +188,27 @@ void SceneObject::MarkDestroying() {
 }
 
 void SceneObject::RunDestroyCallbacks() {
+    // Index loops: a tree being destroyed cannot lose members (they refuse to move), only gain
+    // new ones, which are marked and visited too.
     for (std::size_t i = 0; i < m_Children.size(); ++i) m_Children[i]->RunDestroyCallbacks();
     for (std::size_t i = 0; i < m_Components.size(); ++i) m_Components[i]->NotifyDestroyed();
 }
 
 void SceneObject::RemoveDestroyedComponents() {
     std::erase_if(m_Components, [](const auto& c) { return c->IsDestroying(); });
+}
+
+void SceneObject::TakeDestroyedChildren(std::vector<std::unique_ptr<SceneObject>>& out) {
+    TakeDestroyed(m_Children, out);
+}
+
+void SceneObject::TakeDestroyed(std::vector<std::unique_ptr<SceneObject>>& list,
+                                std::vector<std::unique_ptr<SceneObject>>& out) {
+    std::erase_if(list, [&out](std::unique_ptr<SceneObject>& object) {
+        if (!object->m_Destroying) return false;
+        out.push_back(std::move(object));
+        return true;
+    });
 }
 
 }  // namespace engine

@@ -46,6 +46,7 @@ public:
     bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
     void SetActive(bool active);
     bool IsDestroying() const { return m_Destroying; }
+    bool TakesPartInFrame() const override { return m_ActiveInHierarchy && !m_Destroying; }
 
     Node& GetNode() { return m_Node; }
     const Node& GetNode() const { return m_Node; }
@@ -111,6 +112,11 @@ public:
     void MarkDestroying();
     void SetParentPointer(SceneObject* parent) { m_Parent = parent; }
     void RemoveDestroyedComponents();
+    // Moves the children that are being destroyed into out, keeping the others in order; one
+    // pass however many go.
+    void TakeDestroyedChildren(std::vector<std::unique_ptr<SceneObject>>& out);
+    static void TakeDestroyed(std::vector<std::unique_ptr<SceneObject>>& list,
+                              std::vector<std::unique_ptr<SceneObject>>& out);
 
 private:
     Component& Attach(std::unique_ptr<Component> component);
@@ -123,6 +129,7 @@ private:
     }
     void Activate();
     void Deactivate();
+    void RefreshChildren();
 
     std::string m_Name;
     std::string m_Tag = "Untagged";

@@ -39,10 +39,6 @@ bool Tween::IsActive() const {
     return !m_Finished && m_Target;
 }
 
-bool Tween::IsTargetOf(const Object& target) const {
-    return m_Target.Identity() == static_cast<const void*>(&target);
-}
-
 void Tween::Kill(bool complete) {
     if (m_Finished) return;
     if (!complete || !m_Target) {
@@ -65,10 +61,13 @@ void Tween::Kill(bool complete) {
 
 void Tween::Advance(const Time& time) {
     if (m_Finished) return;
-    if (!m_Target) {
+    const Object* target = m_Target.Get();
+    if (!target) {
         Kill(false);
         return;
     }
+    // Like routines, a tween does not run for an object that is switched off; it waits.
+    if (!target->TakesPartInFrame()) return;
     double delta = m_IndependentOfTimeScale ? time.unscaledDeltaTime : time.deltaTime;
     if (!m_Started) {
         m_DelayElapsed += delta;

@@ -42,7 +42,8 @@ public:
     void Kill(bool complete);
     // False once the tween has ended, was killed or its target was destroyed.
     bool IsActive() const;
-    bool IsTargetOf(const Object& target) const;
+    // The object the tween was made for, even after it died.
+    const void* TargetIdentity() const { return m_Target.Identity(); }
 
     // Frame step, called by the manager.
     void Advance(const Time& time);
@@ -61,6 +62,7 @@ protected:
     virtual void Reverse() = 0;
 
 private:
+    friend class TweenManager;
     void Start();
     // Applies the end of the current loop; returns true when that was the last one.
     bool EndLoop();
@@ -82,6 +84,7 @@ private:
     bool m_Started = false;
     bool m_Reversed = false;  // From() was applied
     bool m_Finished = false;
+    std::size_t m_TargetSlot = 0;  // place in the manager's list of its target's tweens
 };
 
 }  // namespace engine

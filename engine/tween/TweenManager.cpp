@@ -7,8 +7,21 @@
 namespace engine {
 
 TweenHandle TweenManager::Add(std::shared_ptr<Tween> tween) {
+    std::vector<Tween*>& ofTarget = m_ByTarget[tween->TargetIdentity()];
+    tween->m_TargetSlot = ofTarget.size();
+    ofTarget.push_back(tween.get());
     m_Tweens.push_back(tween);
     return TweenHandle(tween);
+}
+
+void TweenManager::Unindex(Tween& tween) {
+    auto it = m_ByTarget.find(tween.TargetIdentity());
+    std::vector<Tween*>& ofTarget = it->second;
+    Tween* last = ofTarget.back();
+    ofTarget[tween.m_TargetSlot] = last;
+    last->m_TargetSlot = tween.m_TargetSlot;
+    ofTarget.pop_back();
+    if (ofTarget.empty()) m_ByTarget.erase(it);
 }
 
 void TweenManager::Advance(const Time& time) {
@@ -19,16 +32,20 @@ void TweenManager::Advance(const Time& time) {
         Tween* tween = m_Tweens[i].get();
         tween->Advance(time);
     }
-    std::erase_if(m_Tweens, [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });
+    std::erase_if(m_Tweens, [this](const std::shared_ptr<Tween>& t) {
+        if (t->IsActive()) return false;
+        Unindex(*t);
+        return true;
+    });
 }
 
 void TweenManager::KillTweensOf(const Object& target, bool complete) {
-    // Completing may run actions that add tweens; those are not this call's business.
-    const std::size_t count = m_Tweens.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<Tween> tween = m_Tweens[i];
-        if (tween->IsTargetOf(target)) tween->Kill(complete);
-    }
+    auto it = m_ByTarget.find(&target);
+    if (it == m_ByTarget.end()) return;
+    // A copy: completing may run actions that add tweens, which are not this call's business.
+    // Tweens stay in the list until the next pass, so the pointers hold.
+    const std::vector<Tween*> tweens = it->second;
+    for (Tween* tween : tweens) tween->Kill(complete);
 }
 
 std::size_t TweenManager::ActiveCount() const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/tween/TweenHandle.h"
@@ -11,7 +12,8 @@ namespace engine {
 struct Time;
 
 // Runs all tweens once a frame, after LateUpdate. Tweens added during the pass (from a
-// completion action) start in the next frame.
+// completion action) start in the next frame. Tweens are indexed by target, so killing an
+// object's tweens costs the same however many others run.
 class TweenManager {
 public:
     TweenHandle Add(std::shared_ptr<Tween> tween);
@@ -21,7 +23,10 @@ public:
     std::size_t ActiveCount() const;
 
 private:
+    void Unindex(Tween& tween);
+
     std::vector<std::shared_ptr<Tween>> m_Tweens;
+    std::unordered_map<const void*, std::vector<Tween*>> m_ByTarget;
 };
 
 }  // namespace engine

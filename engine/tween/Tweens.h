@@ -13,8 +13,8 @@ class Object;
 class RectTransform;
 
 // Creating tweens on the current engine. Each tween reads its start value when it starts (its
-// first frame after the delay) and is killed when its target is destroyed; node tweens belong
-// to the node's scene object. Default ease: OutQuad.
+// first frame after the delay), waits while its target is switched off and is killed when its
+// target is destroyed; node tweens belong to the node's scene object. Default ease: OutQuad.
 namespace Tweens {
 
 TweenHandle LocalMove(Node& node, const Vector3& to, float duration);

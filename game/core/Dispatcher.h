@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -34,7 +35,7 @@ public:
     void RemoveObserver(engine::SceneObject& go, std::string_view name);
     // Calls the callbacks registered under name when the broadcast starts, in registration order,
     // all with the same param (which may be null). Registrations changed by a callback take effect
-    // from the next broadcast. Callbacks whose observer has been destroyed are skipped.
+    // from the next broadcast. Callbacks whose observer is being or has been destroyed are skipped.
     void Notify(std::string_view name, EventRecord* param = nullptr);
 
 private:
@@ -42,13 +43,23 @@ private:
         engine::Ref<engine::SceneObject> go;
         Callback callback;
     };
-    using Observers = std::vector<Observer>;
+    // Registration order with the slot of each observer, so adding and removing cost the same
+    // however many observe a name. Removed registrations leave an empty slot until the next
+    // compaction.
+    struct Observers {
+        std::vector<Observer> slots;
+        std::unordered_map<const void*, std::size_t> slotOf;  // by the observer's identity
+        std::size_t compactAt = kFirstCompaction;
+    };
+    static constexpr std::size_t kFirstCompaction = 16;
 
-    // Observers destroyed without removing their registrations can never be called again; dropping
-    // them keeps the lists from growing with every short-lived observer.
-    static void DropDestroyed(Observers& observers);
+    static void Vacate(Observers& observers, std::size_t slot);
+    // Observers destroyed without removing their registrations can never be called again;
+    // dropping them now and then, when the slots have doubled, keeps the lists from growing
+    // with every short-lived observer at a constant cost per registration.
+    static void Compact(Observers& observers);
 
-    // Event name -> observers in registration order.
+    // Event name -> observers.
     std::map<std::string, Observers, std::less<>> m_mapCallback;
 };
 

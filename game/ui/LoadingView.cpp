@@ -40,11 +40,7 @@ engine::Routine Loading::loadAsync(std::string sceneName) {
     engine::Log::Error("loadAsync = " + sceneName);
     asyncOperation = engine::Engine::Current().Scenes().LoadSceneAsync(sceneName);
     asyncOperation->SetAllowSceneActivation(false);
-    const std::shared_ptr<engine::SceneLoadOperation> operation = asyncOperation;
-    // A named awaiter: g++ 12 destroys a temporary in a co_await expression twice, which would
-    // release the captured operation once too often.
-    engine::RoutineAwaiter loaded = engine::Wait::Until([operation] { return operation->IsDone(); });
-    co_await loaded;
+    co_await engine::Wait::Until([this] { return asyncOperation->IsDone(); });
 }
 
 void Loading::Update() {

@@ -55,7 +55,10 @@ TEST_F(SceneManagerTest, AdditiveLoadKeepsTheActiveScene) {
     EXPECT_NE(SceneObject::FindByName("MapRoot"), nullptr);
     EXPECT_NE(SceneObject::FindByName("BattleRoot"), nullptr);
     scenes.UnloadScene("Map");
+    EXPECT_EQ(m_Destroyed, 0) << "unloading waits for the end of the frame";
+    m_Engine.StepFixed();
     EXPECT_EQ(SceneObject::FindByName("MapRoot"), nullptr);
+    EXPECT_EQ(scenes.FindScene("Map"), nullptr);
     EXPECT_EQ(m_Destroyed, 1);
 }
 

@@ -103,6 +103,37 @@ TEST_F(TweenTargetTest, FloatCountsToTheEndAndDiesWithItsOwner) {
     EXPECT_EQ(shown.size(), 4u);  // the frame of the destroy still counts, then nothing
 }
 
+TEST_F(TweenTargetTest, TweenWaitsWhileItsObjectIsSwitchedOff) {
+    int completions = 0;
+    Tweens::LocalMoveX(TargetNode(), 10.0f, 0.1f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
+    Frames(3);
+    const float reached = TargetNode().LocalPosition().x;
+    m_Object.SetActive(false);
+    Frames(20);
+    EXPECT_EQ(TargetNode().LocalPosition().x, reached);
+    EXPECT_EQ(completions, 0) << "no completion while the object is switched off";
+    m_Object.SetActive(true);
+    Frames(3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(TargetNode().LocalPosition().x, 10.0f);
+}
+
+TEST_F(TweenTargetTest, KillReachesEveryTweenOfItsTargetAndNoOther) {
+    SceneObject& other = SceneObject::Create("Other");
+    const TweenHandle mine[] = {Tweens::LocalMoveX(TargetNode(), 1.0f, 1.0f),
+                                Tweens::Scale(TargetNode(), 2.0f, 1.0f),
+                                Tweens::LocalMoveY(TargetNode(), 1.0f, 1.0f)};
+    const TweenHandle theirs = Tweens::LocalMoveX(other.GetNode(), 1.0f, 1.0f);
+    Frames(1);
+    mine[1].Kill();
+    Frames(1);  // the killed one leaves the target's list; the others keep their places in it
+    Tweens::Kill(m_Object);
+    for (const TweenHandle& handle : mine) EXPECT_FALSE(handle.IsActive());
+    EXPECT_TRUE(theirs.IsActive());
+    Tweens::Kill(other.GetNode());
+    EXPECT_FALSE(theirs.IsActive());
+}
+
 struct ShakeTrace {
     std::vector<float> angles;  // signed degrees about the local Z axis, per frame
     Quaternion end;

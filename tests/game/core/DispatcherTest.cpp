@@ -155,6 +155,41 @@ TEST_F(DispatcherTest, CallbackOfADestroyedObserverIsSkipped) {
     EXPECT_EQ(Broadcast("Tick"), (Calls{"B", "D"}));
 }
 
+TEST_F(DispatcherTest, ShortLivedObserversComeAndGoWhileTheOthersKeepTheirOrder) {
+    engine::SceneObject& first = Object("First");
+    Listen(first, "Tick");
+    for (int round = 0; round < 100; ++round) {
+        // Freed objects' addresses come back for new ones: each new observer must be accepted.
+        engine::SceneObject& passing = Object("Passing");
+        Listen(passing, "Tick");
+        ASSERT_EQ(Broadcast("Tick"), (Calls{"First", "Passing"})) << "round " << round;
+        if (round % 2 == 0) m_Dispatcher.RemoveObserver(passing, "Tick");
+        engine::SceneObject::Destroy(&passing);
+        m_Engine.StepFixed();
+    }
+    Listen(Object("Last"), "Tick");
+    Listen(first, "Tick");  // refused: still registered after all the compactions
+    EXPECT_EQ(Broadcast("Tick"), (Calls{"First", "Last"}));
+    m_Dispatcher.RemoveObserver(first, "Tick");
+    EXPECT_EQ(Broadcast("Tick"), (Calls{"Last"}));
+}
+
+TEST_F(DispatcherTest, ObserverBeingDestroyedIsNotCalled) {
+    engine::SceneObject& sender = Object("Sender");
+    engine::SceneObject& doomed = Object("Doomed");
+    Listen(doomed, "Tick");
+    struct NotifiesWhenDestroyed : engine::Component {
+        Dispatcher* dispatcher = nullptr;
+        void OnDestroy() override { dispatcher->Notify("Tick"); }
+    };
+    sender.AddComponent<NotifiesWhenDestroyed>().dispatcher = &m_Dispatcher;
+    engine::SceneObject::Destroy(&doomed);
+    engine::SceneObject::Destroy(&sender);
+    m_Calls.clear();
+    m_Engine.StepFixed();
+    EXPECT_EQ(m_Calls, Calls{}) << "the observer was destroyed first, in the same frame";
+}
+
 TEST_F(DispatcherTest, FailingCallbackEndsTheBroadcastAndReachesTheSender) {
     m_Dispatcher.AddObserver(Object("A"), "Tick", [](EventRecord*) { throw std::runtime_error("observer failed"); });
     Listen(Object("B"), "Tick");

@@ -105,6 +105,27 @@ TEST_F(SingletonMonoTest, InstanceSurvivesASceneSwitch) {
     EXPECT_EQ(Manager::GetCurrentInstance(), &manager);
 }
 
+TEST_F(SingletonMonoTest, InstanceMadeFirstInAnOnDestroyOfASwitchSurvivesIt) {
+    struct UsesManagerWhenDestroyed : engine::Component {
+        void OnDestroy() override { Manager::Instance().m_Marker = 5; }
+    };
+    m_Engine.Scenes().RegisterBuilder("Home", [](engine::Scene& scene) {
+        scene.CreateRoot("Home").AddComponent<UsesManagerWhenDestroyed>();
+    });
+    m_Engine.Scenes().RegisterBuilder("Battle", [](engine::Scene& scene) { scene.CreateRoot("Battle"); });
+    m_Engine.Scenes().LoadScene("Home");
+    m_Engine.StepFixed();
+    ASSERT_EQ(Manager::GetCurrentInstance(), nullptr);
+
+    m_Engine.Scenes().LoadScene("Battle");
+    m_Engine.StepFixed();
+    ASSERT_NE(Manager::GetCurrentInstance(), nullptr);
+    EXPECT_EQ(Manager::GetCurrentInstance()->m_Marker, 5);
+    EXPECT_EQ(Manager::GetCurrentInstance()->GetSceneObject().GetScene(),
+              &m_Engine.Scenes().PersistentScene());
+    EXPECT_EQ(m_Engine.Scenes().ActiveSceneName(), "Battle");
+}
+
 TEST_F(SingletonMonoTest, DestroyedInstanceIsReplacedByANewOneOnANewObject) {
     Manager& first = Manager::Instance();
     first.m_Marker = 1;
