@@ -5,7 +5,6 @@
 #include "engine/anim/AnimationComponents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/EffectComponents.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/model/ModelComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/ui/Button.h"
@@ -161,7 +160,6 @@ void RegisterEngineComponents() {
     RegisterAnimationComponents();
     RegisterModelComponents();
     RegisterEffectComponents();
-    RegisterRenderComponents();
 }
 
 }  // namespace engine
