@@ -7,6 +7,7 @@
 #include "engine/effects/EffectComponents.h"
 #include "engine/model/ModelComponents.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/SceneEnvironment.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -160,6 +161,7 @@ void RegisterEngineComponents() {
     RegisterAnimationComponents();
     RegisterModelComponents();
     RegisterEffectComponents();
+    RegisterRenderComponents();
 }
 
 }  // namespace engine
