@@ -21,6 +21,14 @@ struct CommandLine {
     std::optional<std::string> assets;
     std::optional<std::string> screenshot;
     std::optional<std::string> scene;
+    // A level and a gun to start the battle scene with (--scene BattleScene).
+    std::optional<int> level;
+    std::optional<int> gun;
+    // Development aids in the battle (the buttons that end a level at once).
+    bool dev = false;
+    // The bot plays levels; --levels says how many (one result line each).
+    bool autoplay = false;
+    int levels = 1;
     int windowWidth = 540;
     int windowHeight = 960;
 

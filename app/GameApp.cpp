@@ -14,6 +14,7 @@
 #include "engine/time/WallClock.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiLocator.h"
+#include "game/battle/GameScene.h"
 
 namespace armory {
 
@@ -31,6 +32,9 @@ int GameApp::Run(const CommandLine& commandLine) {
     m_SessionOptions.seed = commandLine.seed;
     m_SessionOptions.headless = commandLine.headless;
     m_StartScene = commandLine.scene.value_or("");
+    m_StartLevel = commandLine.level;
+    m_StartGun = commandLine.gun;
+    GameScene::SetDevButtons(commandLine.dev);
     if (commandLine.logTarget) engine::Log::Configure(*commandLine.logTarget);
     if (!commandLine.logTarget || *commandLine.logTarget == "-")
         engine::Log::Configure((m_SessionOptions.dataDir / "armory.log").string());
@@ -41,7 +45,8 @@ int GameApp::Run(const CommandLine& commandLine) {
     if (commandLine.script) {
         engine::WallClock::Main().SetManual(true);
         ScriptDriver driver([this] { return NewSession(); });
-        driver.SetTargetLocator([](engine::SceneObject& target) { return engine::UiLocator::ScreenCentre(target); });
+        driver.SetTargetLocator(
+            [](engine::SceneObject& target) { return engine::UiLocator::ScreenCentre(target); });
         driver.SetScreenshotWriter([](const std::string& file) { return FrameCapture::WritePng(file); });
         return driver.RunFile(*commandLine.script);
     }
@@ -66,6 +71,7 @@ bool GameApp::WriteScreenshot(const std::string& file) {
 std::unique_ptr<GameSession> GameApp::NewSession() const {
     auto session = std::make_unique<GameSession>(m_SessionOptions);
     session->SetStartScene(m_StartScene);
+    session->SetStartLevel(m_StartLevel, m_StartGun);
     if (!session->Start()) return nullptr;
     return session;
 }
@@ -101,7 +107,8 @@ int GameApp::RunWindow(const CommandLine& commandLine) {
     FrameRenderer renderer;
     session->GetEngine().SetRenderer([&window, &renderer] {
         if (window.TakeRedrawRequest()) renderer.Invalidate();
-        if (renderer.DrawIfChanged(window.Width(), window.Height(), window.OutputWidth(), window.OutputHeight()))
+        if (renderer.DrawIfChanged(window.Width(), window.Height(), window.OutputWidth(),
+                                   window.OutputHeight()))
             window.Present();
         else
             window.WaitForNextFrame();

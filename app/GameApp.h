@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 
@@ -19,6 +22,8 @@ private:
 
     GameSession::Options m_SessionOptions;
     std::string m_StartScene;
+    std::optional<int> m_StartLevel;
+    std::optional<int> m_StartGun;
 };
 
 }  // namespace armory

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
+#include "game/battle/AimingFinger.h"
 
 namespace engine {
 class SceneObject;
@@ -31,7 +33,9 @@ public:
     int RunLines(const std::vector<std::string>& lines, const std::string& sourceName);
     void SetTargetLocator(TargetLocator locator) { m_Locator = std::move(locator); }
     // Writes the current frame as a PNG (the driver's screenshot command).
-    void SetScreenshotWriter(std::function<bool(const std::string&)> writer) { m_Screenshot = std::move(writer); }
+    void SetScreenshotWriter(std::function<bool(const std::string&)> writer) {
+        m_Screenshot = std::move(writer);
+    }
     // Current session (valid while the script runs and afterwards, until it quits).
     GameSession* Session() { return m_Session.get(); }
 
@@ -45,6 +49,9 @@ private:
     std::optional<Failure> Drag(const std::string& from, const std::string& to);
     std::optional<Failure> Expect(const std::vector<std::string>& words, const std::string& rest);
     std::optional<Failure> Dump(const std::string& file);
+    std::optional<Failure> Aim(const std::vector<std::string>& words);
+    std::optional<Failure> ExpectBattle(const std::vector<std::string>& words);
+    AimingFinger& Finger();
     engine::SceneObject* ResolveTarget(const std::string& target, std::string& error);
     // Resolves the target and finds where to touch it; an object without a place on the screen
     // is reported and leaves position empty. Returns false when the target names no object.
@@ -56,6 +63,10 @@ private:
     std::unique_ptr<GameSession> m_Session;
     TargetLocator m_Locator;
     std::function<bool(const std::string&)> m_Screenshot;
+    // The aim command's finger, and the fighter it keeps the crosshair on between commands.
+    std::unique_ptr<AimingFinger> m_Finger;
+    engine::Ref<engine::SceneObject> m_AimTarget;
+    bool m_AimHead = false;
 };
 
 }  // namespace armory

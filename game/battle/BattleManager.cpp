@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/BattleHistory.h"
 #include "game/battle/EntityStateComponent.h"
+#include "game/battle/FighterKit.h"
 #include "game/battle/ShootComponent.h"
 #include "game/battle/TimeLineManager.h"
 #include "game/core/EventArgs.h"
@@ -94,6 +95,7 @@ void BattleManager::_InitPlayerData() {
     const int type = m_gunData->GetType(gunId);
     engine::SceneObject* player = m_player.Get();
     if (!player) return;
+    FighterKit::Equip(*player);
     AttachGun(model, type);
     if (auto* state = player->GetComponent<EntityStateComponent>()) state->InitData(kPlayerHp, magazine);
     if (auto* gun = player->GetComponent<ShootComponent>()) gun->InitData(*m_gunData, gunId);
@@ -219,7 +221,10 @@ engine::SceneObject* BattleManager::CreateEnemy(const std::string& infoId) {
     }
     engine::SceneObject& enemy =
         engine::Instantiate(*loaded.Value(), m_enemyListLayer ? &m_enemyListLayer->GetNode() : nullptr);
+    // Named by actor and arrival, so scripts and logs can tell them apart.
+    enemy.SetName(infoId + "_" + std::to_string(++m_spawned));
     enemy.GetNode().SetLocalPosition(engine::Vector3(0.0f, 0.0f, 2.1f));
+    FighterKit::Equip(enemy);
     const int hp = m_levelConfigData->GetEnemyHP(m_curLevelId);
     const std::string gunId = m_actorData->GetGunID(infoId);
     const int bullets = m_gunData->GetMagazine(gunId);

@@ -89,6 +89,7 @@ private:
     void _SaveData(bool isWin);
 
     std::string m_additiveMap;
+    int m_spawned = 0;
 };
 
 }  // namespace armory

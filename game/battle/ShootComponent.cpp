@@ -160,6 +160,12 @@ bool ShootComponent::CheckPlayerCanShoot() const {
     return true;
 }
 
+engine::SceneObject* ShootComponent::AimedFighter() const {
+    const auto hit = CastAim();
+    HealthComponent* health = hit ? HealthComponent::OfHitObject(hit->m_Object.Get()) : nullptr;
+    return health ? &health->GetSceneObject() : nullptr;
+}
+
 bool ShootComponent::CheckCanShoot(engine::SceneObject& target) const {
     const float h =
         m_shootPoint ? GetNode().InverseTransformPoint(m_shootPoint->GetNode().Position()).y : 1.0f;
@@ -277,7 +283,8 @@ void ShootComponent::ShowTracer(const AimLine& line) {
 
 void ShootComponent::ShowFlash() {
     engine::SceneObject* flash = Spawn(m_templateGunFlash, m_weapon.Get(), kFlashSeconds);
-    if (flash && m_shootPoint) flash->GetNode().SetPosition(m_shootPoint->GetNode().Position());
+    // Drawn with the gun, by the camera that draws the gun.
+    if (flash && m_weapon) flash->SetLayer(m_weapon->Layer());
 }
 
 void ShootComponent::ReloadGun() {

@@ -47,6 +47,8 @@ public:
     void Shoot();
     bool CheckCanShoot(engine::SceneObject& target) const;
     bool CheckPlayerCanShoot() const;
+    // The fighter the aiming ray meets first, if it meets one.
+    engine::SceneObject* AimedFighter() const;
     void ReloadGun();
     void PlayAnimation(const std::string& name);
 

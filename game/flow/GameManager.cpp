@@ -191,6 +191,7 @@ void GameManager::LoadPlayScene() {
     isTry = false;
     m_ShowCoinAni = false;
     allKillNum = killNum = headShot = time = 0;
+    m_LevelOver = false;
     StartClacStaminaTime();
     // A replay from the battle keeps the start of the first attempt, so the board's gold of
     // the abandoned one is still paid on the way home.
