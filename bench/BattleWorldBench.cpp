@@ -37,8 +37,8 @@ std::shared_ptr<const Mesh> MapMesh() {
     for (int z = 0; z < kQuads; ++z)
         for (int x = 0; x < kQuads; ++x) {
             const auto at = [](int cx, int cz) { return static_cast<std::uint32_t>(cz * (kQuads + 1) + cx); };
-            data.indices.insert(data.indices.end(),
-                                {at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x, z), at(x + 1, z + 1), at(x + 1, z)});
+            data.indices.insert(data.indices.end(), {at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x, z),
+                                                     at(x + 1, z + 1), at(x + 1, z)});
         }
     return Mesh::Create(std::move(data));
 }
@@ -47,7 +47,8 @@ std::shared_ptr<const Mesh> MapMesh() {
 std::shared_ptr<const Mesh> BoxMesh(const Vector3& size) {
     MeshData data;
     for (int corner = 0; corner < 8; ++corner) {
-        data.positions.emplace_back((corner & 1 ? 0.5f : -0.5f) * size.x, (corner & 2 ? 0.5f : -0.5f) * size.y,
+        data.positions.emplace_back((corner & 1 ? 0.5f : -0.5f) * size.x,
+                                    (corner & 2 ? 0.5f : -0.5f) * size.y,
                                     (corner & 4 ? 0.5f : -0.5f) * size.z);
         data.normals.push_back(glm::normalize(data.positions.back()));
     }
@@ -109,7 +110,8 @@ public:
     }
 
 private:
-    static void AddRenderer(SceneObject& object, std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material) {
+    static void AddRenderer(SceneObject& object, std::shared_ptr<const Mesh> mesh,
+                            std::shared_ptr<Material> material) {
         MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
         renderer.SetMesh(std::move(mesh));
         renderer.SetMaterial(std::move(material));

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetPaths.h"
+#include "engine/assets/ContentCache.h"
 #include "engine/assets/TextFile.h"
 
 namespace engine {
@@ -232,8 +233,8 @@ private:
 
 namespace {
 
-std::map<std::filesystem::path, std::shared_ptr<const AnimatorController>>& ControllerCache() {
-    static std::map<std::filesystem::path, std::shared_ptr<const AnimatorController>> cache;
+ContentCache<AnimatorController>& Controllers() {
+    static ContentCache<AnimatorController> cache;
     return cache;
 }
 
@@ -253,20 +254,17 @@ std::filesystem::path AnimatorController::ControllerFile(std::string_view path) 
 
 LoadResult<std::shared_ptr<const AnimatorController>> AnimatorController::Load(std::string_view path) {
     using Result = LoadResult<std::shared_ptr<const AnimatorController>>;
-    const std::filesystem::path file = ControllerFile(path);
-    auto& cache = ControllerCache();
-    if (auto it = cache.find(file); it != cache.end()) return Result::Success(it->second);
-    const std::optional<std::string> text = ReadTextFile(file);
-    if (!text) return Result::Failure(file.string() + ": animator not found");
-    LoadResult<AnimatorController> parsed = Parse(*text, file.string());
-    if (!parsed) return Result::Failure(parsed.Error());
-    auto loaded = std::make_shared<const AnimatorController>(std::move(parsed.Value()));
-    cache.emplace(file, loaded);
-    return Result::Success(std::move(loaded));
+    return Controllers().Get(ControllerFile(path), [](const std::filesystem::path& file) {
+        const std::optional<std::string> text = ReadTextFile(file);
+        if (!text) return Result::Failure(file.string() + ": animator not found");
+        LoadResult<AnimatorController> parsed = Parse(*text, file.string());
+        if (!parsed) return Result::Failure(parsed.Error());
+        return Result::Success(std::make_shared<const AnimatorController>(std::move(parsed.Value())));
+    });
 }
 
 void AnimatorController::ClearCache() {
-    ControllerCache().clear();
+    Controllers().Clear();
 }
 
 int AnimatorController::FindParameter(std::string_view name) const {

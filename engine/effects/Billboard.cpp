@@ -9,7 +9,7 @@
 namespace engine {
 
 void Billboard::Restart() {
-    Renderer().SetMesh(EffectMeshes::Quad());
+    Renderer().SetMesh(EffectMeshes::Of(m_Shape));
     m_Roll = Random::Current().Range(0.0f, 360.0f);
 }
 

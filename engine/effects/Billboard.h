@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/effects/EffectMeshes.h"
 #include "engine/effects/TimedEffect.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ class Billboard : public TimedEffect {
 public:
     float m_StartSize = 0.25f;
     float m_EndSize = 0.35f;
+    EffectShape m_Shape = EffectShape::Star;
 
 protected:
     ARMORY_COMPONENT_ACCESS(Billboard);

@@ -20,6 +20,7 @@ ARMORY_COMPONENT_FIELDS(Billboard) {
     fields.Include<TimedEffect>();
     fields.Add("m_StartSize", &Billboard::m_StartSize);
     fields.Add("m_EndSize", &Billboard::m_EndSize);
+    fields.Add("m_Shape", &Billboard::m_Shape);  // 0 quad, 1 disc, 2 star
 }
 
 ARMORY_COMPONENT_FIELDS(Tracer) {
@@ -30,6 +31,7 @@ ARMORY_COMPONENT_FIELDS(Tracer) {
 ARMORY_COMPONENT_FIELDS(ImpactMark) {
     fields.Include<TimedEffect>();
     fields.Add("m_Size", &ImpactMark::m_Size);
+    fields.Add("m_Shape", &ImpactMark::m_Shape);  // 0 quad, 1 disc, 2 star
 }
 
 ARMORY_COMPONENT_FIELDS(HitSparks) {

@@ -7,9 +7,14 @@
 
 namespace engine {
 
-// The geometry the effects share.
+// The outlines a flat effect can have.
+enum class EffectShape { Quad, Disc, Star };
+
+// The geometry the effects share. Shapes are a unit across, in the XY plane, centred, and
+// fade out to their rims through their vertex colours' alpha.
 class EffectMeshes {
 public:
+    static std::shared_ptr<const Mesh> Of(EffectShape shape);
     // A unit square in the XY plane, centred, facing -Z and +Z alike (the renderer draws both
     // sides), with uvs.
     static std::shared_ptr<const Mesh> Quad();

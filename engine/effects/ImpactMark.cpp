@@ -7,7 +7,7 @@
 namespace engine {
 
 void ImpactMark::Restart() {
-    Renderer().SetMesh(EffectMeshes::Quad());
+    Renderer().SetMesh(EffectMeshes::Of(m_Shape));
     GetNode().SetLocalScale(Vector3(m_Size, m_Size, 1.0f));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/effects/EffectMeshes.h"
 #include "engine/effects/TimedEffect.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ public:
     }
 
     float m_Size = 0.12f;
+    EffectShape m_Shape = EffectShape::Disc;
 
 protected:
     ARMORY_COMPONENT_ACCESS(ImpactMark);

@@ -58,8 +58,9 @@ void GlMeshCache::Upload(const Mesh& mesh, GlMesh& gpu) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Interleaved.size() * sizeof(float)),
                  m_Interleaved.data(), usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                 data.indices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(),
+                 usage);
     const GLsizei stride = kFloatsPerVertex * sizeof(float);
     const int sizes[] = {3, 3, 4, 2};
     std::size_t offset = 0;

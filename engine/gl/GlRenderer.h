@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/gl/GlScreenEffects.h"
 #include "engine/gl/GlUiPass.h"
@@ -27,9 +28,11 @@ public:
     void SetImages(UiImageSource* images) { m_Images = images; }
     void SetBackground(const Color& color) { m_Background = color; }
 
-    // The world and the UI are in window pixels; the output (framebuffer) may have more.
+    // The world and the UI are in window pixels; the output (framebuffer) may have more. With a
+    // damaged rect (window pixels) only that part of the framebuffer is drawn again, the rest
+    // keeps what it shows.
     void DrawFrame(const WorldDrawList& world, const DrawList& ui, int windowWidth, int windowHeight,
-                   int outputWidth, int outputHeight);
+                   int outputWidth, int outputHeight, const std::optional<ScreenRect>& damage = std::nullopt);
     // Draw calls of the last frame.
     int DrawCalls() const { return m_DrawCalls; }
 

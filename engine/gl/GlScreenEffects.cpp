@@ -47,7 +47,8 @@ int GlScreenEffects::Apply(const CameraPass& pass, float pixelScale, float time)
     if (width > m_CopyWidth || height > m_CopyHeight) {
         m_CopyWidth = std::max<int>(m_CopyWidth, width);
         m_CopyHeight = std::max<int>(m_CopyHeight, height);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_CopyWidth, m_CopyHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_CopyWidth, m_CopyHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

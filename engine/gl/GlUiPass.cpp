@@ -46,8 +46,8 @@ GlUiPass::~GlUiPass() {
     glDeleteVertexArrays(1, &m_VertexArray);
 }
 
-int GlUiPass::Draw(const DrawList& list, UiImageSource* images, int windowWidth, int windowHeight, int outputWidth,
-                   int outputHeight) {
+int GlUiPass::Draw(const DrawList& list, UiImageSource* images, int windowWidth, int windowHeight,
+                   int outputWidth, int outputHeight, const std::optional<ScreenRect>& clip) {
     m_Images = images;
     m_Calls = 0;
     m_ScaleX = windowWidth > 0 ? static_cast<float>(outputWidth) / static_cast<float>(windowWidth) : 1.0f;
@@ -68,6 +68,9 @@ int GlUiPass::Draw(const DrawList& list, UiImageSource* images, int windowWidth,
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(m_VertexArray);
     ApplyClip();
+    // The outer clip is one more clip that the list's own pops never reach.
+    if (clip) PushClip(*clip);
+    const std::size_t baseClips = m_Clips.size();
 
     for (const DrawCommand& command : list) {
         if (command.kind == DrawCommand::Kind::PushClip) {
@@ -75,16 +78,25 @@ int GlUiPass::Draw(const DrawList& list, UiImageSource* images, int windowWidth,
             continue;
         }
         if (command.kind == DrawCommand::Kind::PopClip) {
-            PopClip();
+            if (m_Clips.size() > baseClips) PopClip();
             continue;
         }
         if (ClippedAway()) continue;
         switch (command.kind) {
-            case DrawCommand::Kind::Rect: DrawRect(command); break;
-            case DrawCommand::Kind::Sprite: DrawSprite(command); break;
-            case DrawCommand::Kind::Text: DrawText(command); break;
-            case DrawCommand::Kind::Triangles: DrawTriangles(command); break;
-            default: break;
+            case DrawCommand::Kind::Rect:
+                DrawRect(command);
+                break;
+            case DrawCommand::Kind::Sprite:
+                DrawSprite(command);
+                break;
+            case DrawCommand::Kind::Text:
+                DrawText(command);
+                break;
+            case DrawCommand::Kind::Triangles:
+                DrawTriangles(command);
+                break;
+            default:
+                break;
         }
     }
     Flush();
@@ -122,8 +134,8 @@ void GlUiPass::Flush() {
     if (m_Vertices.empty()) return;
     glBindTexture(GL_TEXTURE_2D, m_BatchTexture);
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(float)), m_Vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(float)),
+                 m_Vertices.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_Vertices.size() / kFloatsPerVertex));
     ++m_Calls;
     m_Vertices.clear();
@@ -305,7 +317,8 @@ void GlUiPass::DrawText(const DrawCommand& command) {
     const float u0 = command.flipX ? 1.0f : 0.0f;
     const float u1 = 1.0f - u0;
     const Point uvs[] = {{u0, 0.0f}, {u1, 0.0f}, {u1, 1.0f}, {u0, 1.0f}};
-    AddPolygon(text.texture->Id(), points, uvs, 4, {1.0f, 1.0f, 1.0f, static_cast<float>(text.alpha) / 255.0f});
+    AddPolygon(text.texture->Id(), points, uvs, 4,
+               {1.0f, 1.0f, 1.0f, static_cast<float>(text.alpha) / 255.0f});
 }
 
 void GlUiPass::DrawTriangles(const DrawCommand& command) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/gl/GlProgram.h"
@@ -19,10 +20,10 @@ public:
     GlUiPass(const GlUiPass&) = delete;
     GlUiPass& operator=(const GlUiPass&) = delete;
 
-    // The list is in window pixels; the output has outputWidth x outputHeight pixels. Returns the
-    // draw calls made.
+    // The list is in window pixels; the output has outputWidth x outputHeight pixels; nothing is
+    // drawn outside the clip when there is one. Returns the draw calls made.
     int Draw(const DrawList& list, UiImageSource* images, int windowWidth, int windowHeight, int outputWidth,
-             int outputHeight);
+             int outputHeight, const std::optional<ScreenRect>& clip = std::nullopt);
 
     // What a sprite without an image looks like: impossible to overlook.
     static constexpr Color kMissingSprite{1.0f, 0.0f, 1.0f, 1.0f};
@@ -51,7 +52,8 @@ private:
     // A window point, turned by the command's rotation about its rect's centre, in output pixels.
     Point ToOutput(const DrawCommand& command, float x, float y) const;
     // A polygon (convex, in order) with its uvs, as a fan of triangles.
-    void AddPolygon(std::uint32_t texture, const Point* points, const Point* uvs, int count, const Color& color);
+    void AddPolygon(std::uint32_t texture, const Point* points, const Point* uvs, int count,
+                    const Color& color);
     void AddImageVertex(const DrawCommand& command, const ScreenRect& rect, float u, float v);
     void FlushImagePolygon(const DrawCommand& command, std::uint32_t texture);
     // Starts a new batch when the texture changes.

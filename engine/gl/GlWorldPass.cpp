@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -82,9 +81,10 @@ void GlWorldPass::SetMaterial(const Material& material, bool sky, bool fog, cons
                               UiImageSource* images) {
     const Color& base = material.baseColor;
     glUniform4f(m_BaseColor, base.r, base.g, base.b, base.a);
-    const Texture* texture = material.texture.empty() || !images
-                                 ? nullptr
-                                 : images->Sprite(material.texture, kMaterialTextureSize, kMaterialTextureSize);
+    const Texture* texture =
+        material.texture.empty() || !images
+            ? nullptr
+            : images->Sprite(material.texture, kMaterialTextureSize, kMaterialTextureSize);
     glUniform1i(m_Textured, texture ? 1 : 0);
     if (texture) glBindTexture(GL_TEXTURE_2D, texture->Id());
     // A textured sky shows its picture; the dome's own gradient is for skies without one.
@@ -144,8 +144,8 @@ int GlWorldPass::Draw(const CameraPass& pass, const WorldLighting& lighting, flo
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     glBindBuffer(GL_ARRAY_BUFFER, m_Instances);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Matrices.size() * sizeof(float)), m_Matrices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Matrices.size() * sizeof(float)),
+                 m_Matrices.data(), GL_STREAM_DRAW);
     int calls = 0;
     for (const Batch& batch : m_Batches) {
         const GlMesh& gpu = m_Meshes.Get(*batch.mesh);
@@ -156,8 +156,9 @@ int GlWorldPass::Draw(const CameraPass& pass, const WorldLighting& lighting, flo
         for (GLuint column = 0; column < 4; ++column) {
             const GLuint location = kWorldLocation + column;
             glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
-                                  reinterpret_cast<const void*>((batch.firstInstance * 16 + column * 4) * sizeof(float)));
+            glVertexAttribPointer(
+                location, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
+                reinterpret_cast<const void*>((batch.firstInstance * 16 + column * 4) * sizeof(float)));
             glVertexAttribDivisor(location, 1);
         }
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, batch.instanceCount);

@@ -41,8 +41,8 @@ private:
     std::uint32_t m_Instances = 0;
     std::vector<float> m_Matrices;
     std::vector<Batch> m_Batches;
-    int m_View, m_Projection, m_BaseColor, m_Texture, m_Textured, m_VertexColors, m_Lit, m_HasNormals, m_LightDirection,
-        m_LightColor, m_AmbientSky, m_AmbientGround, m_Fog, m_FogColor, m_FogRange;
+    int m_View, m_Projection, m_BaseColor, m_Texture, m_Textured, m_VertexColors, m_Lit, m_HasNormals,
+        m_LightDirection, m_LightColor, m_AmbientSky, m_AmbientGround, m_Fog, m_FogColor, m_FogRange;
 };
 
 }  // namespace engine

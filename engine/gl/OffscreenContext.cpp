@@ -28,7 +28,8 @@ public:
         EGLConfig config = nullptr;
         EGLint count = 0;
         eglChooseConfig(m_Display, configAttributes, &config, 1, &count);
-        const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+        const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0,
+                                            EGL_NONE};
         m_Context = eglCreateContext(m_Display, count > 0 ? config : EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT,
                                      contextAttributes);
         if (m_Context == EGL_NO_CONTEXT) m_Error = "cannot create a GL ES 3 context";
@@ -36,7 +37,8 @@ public:
     }
 
     bool MakeCurrent() {
-        if (m_Context != EGL_NO_CONTEXT && eglMakeCurrent(m_Display, EGL_NO_SURFACE, EGL_NO_SURFACE, m_Context))
+        if (m_Context != EGL_NO_CONTEXT &&
+            eglMakeCurrent(m_Display, EGL_NO_SURFACE, EGL_NO_SURFACE, m_Context))
             return true;
         if (m_Error.empty()) m_Error = "cannot make the off-screen context current";
         Log::Error("No off-screen GL: {}", m_Error);

@@ -19,8 +19,13 @@ void ModelInstance::SetModel(const std::string& path) {
 }
 
 void ModelInstance::Clear() {
-    for (const Ref<SceneObject>& root : m_Roots)
-        if (root) SceneObject::Destroy(root.Get());
+    // Destroying waits for the end of the frame: until then the old parts neither draw nor
+    // collide, and the new ones come first, so lookups by path find the new model.
+    for (const Ref<SceneObject>& root : m_Roots) {
+        if (!root) continue;
+        root->SetActive(false);
+        SceneObject::Destroy(root.Get());
+    }
     m_Roots.clear();
 }
 
@@ -35,7 +40,10 @@ void ModelInstance::Build() {
             node.m_Parent < 0 ? self.GetNode() : made[static_cast<std::size_t>(node.m_Parent)]->GetNode();
         SceneObject& object = SceneObject::Create(node.m_Name, &parent);
         made[i] = &object;
-        if (node.m_Parent < 0) m_Roots.emplace_back(&object);
+        if (node.m_Parent < 0) {
+            object.GetNode().SetSiblingIndex(static_cast<int>(m_Roots.size()));
+            m_Roots.emplace_back(&object);
+        }
         object.SetLayer(self.Layer());
         Node& transform = object.GetNode();
         transform.SetLocalPosition(node.m_Position);

@@ -1,9 +1,9 @@
 #include "engine/model/ModelLibrary.h"
 
-#include <map>
 #include <string>
 
 #include "engine/assets/AssetPaths.h"
+#include "engine/assets/ContentCache.h"
 #include "engine/assets/ContentError.h"
 #include "engine/model/GltfReader.h"
 
@@ -11,8 +11,8 @@ namespace engine {
 
 namespace {
 
-std::map<std::filesystem::path, ModelLibrary::ModelPtr>& ModelCache() {
-    static std::map<std::filesystem::path, ModelLibrary::ModelPtr> cache;
+ContentCache<ModelAsset>& Models() {
+    static ContentCache<ModelAsset> cache;
     return cache;
 }
 
@@ -28,12 +28,8 @@ std::filesystem::path ModelLibrary::ModelFile(std::string_view path) {
 }
 
 LoadResult<ModelLibrary::ModelPtr> ModelLibrary::Load(std::string_view path) {
-    const std::filesystem::path file = ModelFile(path);
-    auto& cache = ModelCache();
-    if (auto it = cache.find(file); it != cache.end()) return LoadResult<ModelPtr>::Success(it->second);
-    LoadResult<ModelPtr> loaded = GltfReader::Read(file);
-    if (loaded) cache.emplace(file, loaded.Value());
-    return loaded;
+    return Models().Get(ModelFile(path),
+                        [](const std::filesystem::path& file) { return GltfReader::Read(file); });
 }
 
 ModelLibrary::ModelPtr ModelLibrary::Require(std::string_view path) {
@@ -43,7 +39,7 @@ ModelLibrary::ModelPtr ModelLibrary::Require(std::string_view path) {
 }
 
 void ModelLibrary::ClearCache() {
-    ModelCache().clear();
+    Models().Clear();
 }
 
 }  // namespace engine

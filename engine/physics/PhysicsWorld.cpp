@@ -183,14 +183,31 @@ struct PhysicsWorld::Impl {
         m_Dirty = false;
     }
 
-    RaycastHit MakeHit(const Vector3& origin, const Vector3& unit, float length, float fraction,
-                       const btVector3& normal, const btCollisionObject& object) const {
+    struct RaySpan {
+        Vector3 m_Unit;
+        float m_Length;
+        Vector3 m_End;
+    };
+
+    // The ray as Bullet takes it, with the world brought up to date; nothing for a ray that
+    // cannot hit anything.
+    std::optional<RaySpan> Ray(const Vector3& origin, const Vector3& direction, float maxDistance) {
+        const float length = glm::length(direction);
+        if (!(length > 1e-12f) || !(maxDistance > 0.0f)) return std::nullopt;
+        SyncMoved();
+        const Vector3 unit = direction / length;
+        const float reach = std::min(maxDistance, kLongestRay);
+        return RaySpan{unit, reach, origin + unit * reach};
+    }
+
+    RaycastHit MakeHit(const Vector3& origin, const RaySpan& ray, float fraction, const btVector3& normal,
+                       const btCollisionObject& object) const {
         RaycastHit hit;
-        hit.m_Distance = fraction * length;
-        hit.m_Point = origin + unit * hit.m_Distance;
+        hit.m_Distance = fraction * ray.m_Length;
+        hit.m_Point = origin + ray.m_Unit * hit.m_Distance;
         const Vector3 n = FromBullet(normal);
         const float n2 = glm::dot(n, n);
-        hit.m_Normal = n2 > 0.0f ? n / std::sqrt(n2) : -unit;
+        hit.m_Normal = n2 > 0.0f ? n / std::sqrt(n2) : -ray.m_Unit;
         Collider* collider = BodyOf(object).m_Collider;
         hit.m_Collider = Ref<Collider>(collider);
         hit.m_Object = Ref<SceneObject>(&collider->GetSceneObject());
@@ -247,28 +264,22 @@ std::size_t PhysicsWorld::BodyCount() const {
 
 std::optional<RaycastHit> PhysicsWorld::RayCast(const Vector3& origin, const Vector3& direction,
                                                 float maxDistance, LayerMask layerMask) {
-    const float length = glm::length(direction);
-    if (!(length > 1e-12f) || !(maxDistance > 0.0f)) return std::nullopt;
-    m_Impl->SyncMoved();
-    const Vector3 unit = direction / length;
-    const float reach = std::min(maxDistance, kLongestRay);
-    LayerRayCallback<btCollisionWorld::ClosestRayResultCallback> callback(
-        ToBullet(origin), ToBullet(origin + unit * reach), layerMask);
+    const auto ray = m_Impl->Ray(origin, direction, maxDistance);
+    if (!ray) return std::nullopt;
+    LayerRayCallback<btCollisionWorld::ClosestRayResultCallback> callback(ToBullet(origin),
+                                                                          ToBullet(ray->m_End), layerMask);
     m_Impl->m_World.rayTest(callback.m_rayFromWorld, callback.m_rayToWorld, callback);
     if (!callback.hasHit()) return std::nullopt;
-    return m_Impl->MakeHit(origin, unit, reach, callback.m_closestHitFraction, callback.m_hitNormalWorld,
+    return m_Impl->MakeHit(origin, *ray, callback.m_closestHitFraction, callback.m_hitNormalWorld,
                            *callback.m_collisionObject);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RayCastAll(const Vector3& origin, const Vector3& direction,
                                                  float maxDistance, LayerMask layerMask) {
-    const float length = glm::length(direction);
-    if (!(length > 1e-12f) || !(maxDistance > 0.0f)) return {};
-    m_Impl->SyncMoved();
-    const Vector3 unit = direction / length;
-    const float reach = std::min(maxDistance, kLongestRay);
-    LayerRayCallback<btCollisionWorld::AllHitsRayResultCallback> callback(
-        ToBullet(origin), ToBullet(origin + unit * reach), layerMask);
+    const auto ray = m_Impl->Ray(origin, direction, maxDistance);
+    if (!ray) return {};
+    LayerRayCallback<btCollisionWorld::AllHitsRayResultCallback> callback(ToBullet(origin),
+                                                                          ToBullet(ray->m_End), layerMask);
     m_Impl->m_World.rayTest(callback.m_rayFromWorld, callback.m_rayToWorld, callback);
 
     // A mesh reports each triangle it crosses: keep the nearest per collider.
@@ -280,8 +291,8 @@ std::vector<RaycastHit> PhysicsWorld::RayCastAll(const Vector3& origin, const Ve
     std::vector<RaycastHit> hits;
     hits.reserve(nearest.size());
     for (const auto& [object, i] : nearest)
-        hits.push_back(m_Impl->MakeHit(origin, unit, reach, callback.m_hitFractions[i],
-                                       callback.m_hitNormalWorld[i], *object));
+        hits.push_back(
+            m_Impl->MakeHit(origin, *ray, callback.m_hitFractions[i], callback.m_hitNormalWorld[i], *object));
     // Ties go by creation order, so a run repeats whatever the allocator does.
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         if (a.m_Distance != b.m_Distance) return a.m_Distance < b.m_Distance;

@@ -28,7 +28,8 @@ void LoadedLibraries::KeepLoaded(std::string_view pathPart) {
 }
 
 void LoadedLibraries::KeepGlDriversLoaded() {
-    for (const char* part : {"/dri/", "libEGL", "libGLX", "libGLES", "libgallium", "libLLVM"}) KeepLoaded(part);
+    for (const char* part : {"/dri/", "libEGL", "libGLX", "libGLES", "libgallium", "libLLVM"})
+        KeepLoaded(part);
 }
 
 }  // namespace engine

@@ -2,20 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/EnabledComponents.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
 
 namespace {
-
-std::vector<Camera*>& Listed() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
 
 std::uint64_t s_NextEnableSequence = 1;
 
@@ -25,7 +20,7 @@ const Matrix4 kFlipZ = glm::scale(Matrix4(1.0f), Vector3(1.0f, 1.0f, -1.0f));
 }  // namespace
 
 Camera::~Camera() {
-    Unlist();
+    EnabledComponents<Camera>::Remove(*this);
 }
 
 int Camera::ScreenWidth() {
@@ -94,13 +89,13 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
 }
 
 Camera* Camera::Main() {
-    for (Camera* camera : Listed())
+    for (Camera* camera : EnabledComponents<Camera>::All())
         if (camera->GetSceneObject().CompareTag("MainCamera")) return camera;
     return nullptr;
 }
 
 const std::vector<Camera*>& Camera::DrawOrder() {
-    auto& cameras = Listed();
+    auto& cameras = EnabledComponents<Camera>::Mutable();
     // Depth may change at any time; the list is short, so it is put in order when asked.
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         if (a->depth != b->depth) return a->depth < b->depth;
@@ -110,21 +105,12 @@ const std::vector<Camera*>& Camera::DrawOrder() {
 }
 
 void Camera::OnEnable() {
-    if (m_Listed) return;
     m_EnableSequence = s_NextEnableSequence++;
-    Listed().push_back(this);
-    m_Listed = true;
+    EnabledComponents<Camera>::Add(*this);
 }
 
 void Camera::OnDisable() {
-    Unlist();
-}
-
-void Camera::Unlist() {
-    if (!m_Listed) return;
-    auto& listed = Listed();
-    listed.erase(std::find(listed.begin(), listed.end(), this));
-    m_Listed = false;
+    EnabledComponents<Camera>::Remove(*this);
 }
 
 }  // namespace engine

@@ -71,10 +71,7 @@ public:
     void OnDisable() override;
 
 private:
-    void Unlist();
-
     std::uint64_t m_EnableSequence = 0;
-    bool m_Listed = false;
 };
 
 }  // namespace engine

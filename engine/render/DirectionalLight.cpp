@@ -1,21 +1,12 @@
 #include "engine/render/DirectionalLight.h"
 
-#include <algorithm>
-#include <vector>
-
+#include "engine/render/EnabledComponents.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 
-namespace {
-std::vector<DirectionalLight*>& Listed() {
-    static std::vector<DirectionalLight*> lights;
-    return lights;
-}
-}  // namespace
-
 DirectionalLight::~DirectionalLight() {
-    Unlist();
+    EnabledComponents<DirectionalLight>::Remove(*this);
 }
 
 Vector3 DirectionalLight::Direction() const {
@@ -23,24 +14,16 @@ Vector3 DirectionalLight::Direction() const {
 }
 
 DirectionalLight* DirectionalLight::Active() {
-    return Listed().empty() ? nullptr : Listed().front();
+    const auto& lights = EnabledComponents<DirectionalLight>::All();
+    return lights.empty() ? nullptr : lights.front();
 }
 
 void DirectionalLight::OnEnable() {
-    if (m_Listed) return;
-    Listed().push_back(this);
-    m_Listed = true;
+    EnabledComponents<DirectionalLight>::Add(*this);
 }
 
 void DirectionalLight::OnDisable() {
-    Unlist();
-}
-
-void DirectionalLight::Unlist() {
-    if (!m_Listed) return;
-    auto& listed = Listed();
-    listed.erase(std::find(listed.begin(), listed.end(), this));
-    m_Listed = false;
+    EnabledComponents<DirectionalLight>::Remove(*this);
 }
 
 }  // namespace engine

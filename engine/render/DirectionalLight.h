@@ -21,10 +21,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    void Unlist();
-    bool m_Listed = false;
 };
 
 }  // namespace engine

@@ -11,7 +11,10 @@ std::atomic<std::uint64_t> s_NextMeshId{1};
 }  // namespace
 
 Mesh::Mesh(MeshData data, bool dynamic)
-    : m_Data(std::move(data)), m_Bounds(Bounds::Of(m_Data.positions)), m_Dynamic(dynamic), m_Id(s_NextMeshId++) {}
+    : m_Data(std::move(data)),
+      m_Bounds(Bounds::Of(m_Data.positions)),
+      m_Dynamic(dynamic),
+      m_Id(s_NextMeshId++) {}
 
 std::shared_ptr<const Mesh> Mesh::Create(MeshData data) {
     return std::make_shared<const Mesh>(std::move(data), false);

@@ -1,20 +1,12 @@
 #include "engine/render/MeshRenderer.h"
 
-#include <algorithm>
-
+#include "engine/render/EnabledComponents.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 
-namespace {
-std::vector<MeshRenderer*>& Listed() {
-    static std::vector<MeshRenderer*> renderers;
-    return renderers;
-}
-}  // namespace
-
 MeshRenderer::~MeshRenderer() {
-    Unlist();
+    EnabledComponents<MeshRenderer>::Remove(*this);
 }
 
 Bounds MeshRenderer::WorldBounds() const {
@@ -23,25 +15,16 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::Enabled() {
-    return Listed();
+    return EnabledComponents<MeshRenderer>::All();
 }
 
 void MeshRenderer::OnEnable() {
-    if (m_Listed) return;
-    Listed().push_back(this);
-    m_Listed = true;
+    EnabledComponents<MeshRenderer>::Add(*this);
 }
 
 void MeshRenderer::OnDisable() {
-    Unlist();
+    EnabledComponents<MeshRenderer>::Remove(*this);
     m_Visible = false;
-}
-
-void MeshRenderer::Unlist() {
-    if (!m_Listed) return;
-    auto& listed = Listed();
-    listed.erase(std::find(listed.begin(), listed.end(), this));
-    m_Listed = false;
 }
 
 }  // namespace engine

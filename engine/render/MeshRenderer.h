@@ -36,12 +36,9 @@ public:
     void SetVisible(bool visible) { m_Visible = visible; }
 
 private:
-    void Unlist();
-
     std::shared_ptr<const Mesh> m_Mesh;
     std::shared_ptr<Material> m_Material;
     bool m_Visible = false;
-    bool m_Listed = false;
 };
 
 }  // namespace engine

@@ -12,7 +12,9 @@ struct Picture {
     int height = 0;
     std::vector<std::uint8_t> pixels;
 
-    const std::uint8_t* At(int x, int y) const { return pixels.data() + (static_cast<std::size_t>(y) * width + x) * 4; }
+    const std::uint8_t* At(int x, int y) const {
+        return pixels.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+    }
 };
 
 }  // namespace engine

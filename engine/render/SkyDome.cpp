@@ -1,7 +1,6 @@
 #include "engine/render/SkyDome.h"
 
 #include <cmath>
-
 #include <glm/gtc/constants.hpp>
 
 namespace engine {
@@ -35,11 +34,14 @@ MeshData BuildDome() {
             data.uvs.emplace_back(u, 1.0f - v);
         }
     }
-    const auto at = [](int stack, int slice) { return static_cast<std::uint32_t>(stack * (kSlices + 1) + slice); };
+    const auto at = [](int stack, int slice) {
+        return static_cast<std::uint32_t>(stack * (kSlices + 1) + slice);
+    };
     for (int stack = 0; stack < kStacks; ++stack)
         for (int slice = 0; slice < kSlices; ++slice)
-            data.indices.insert(data.indices.end(), {at(stack, slice), at(stack + 1, slice), at(stack + 1, slice + 1),
-                                                     at(stack, slice), at(stack + 1, slice + 1), at(stack, slice + 1)});
+            data.indices.insert(data.indices.end(),
+                                {at(stack, slice), at(stack + 1, slice), at(stack + 1, slice + 1),
+                                 at(stack, slice), at(stack + 1, slice + 1), at(stack, slice + 1)});
     return data;
 }
 

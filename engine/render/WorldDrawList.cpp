@@ -78,7 +78,8 @@ void WorldDrawList::Build(int screenWidth, int screenHeight) {
             }
             renderer->SetVisible(true);
             const float distance = glm::dot(bounds.Center() - pass.position, forward);
-            (material->alphaBlended ? pass.blended : pass.opaque).push_back({mesh, material, world, distance});
+            (material->alphaBlended ? pass.blended : pass.opaque)
+                .push_back({mesh, material, world, distance});
         }
         // Equal material and mesh side by side so the backend draws each run as one batch.
         std::sort(pass.opaque.begin(), pass.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {

@@ -43,7 +43,7 @@ struct CameraPass {
 struct WorldLighting {
     bool hasLight = false;
     Vector3 lightDirection{0.0f, -1.0f, 0.0f};  // the way the light travels
-    Color lightColor;                            // times its intensity
+    Color lightColor;                           // times its intensity
     AmbientLight ambient;
     FogSettings fog;
 };

@@ -22,9 +22,9 @@ bool PngFile::Write(const Picture& picture, const std::filesystem::path& path) {
         Log::Error("Picture {}: cannot make its folder: {}", path.string(), error.message());
         return false;
     }
-    SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(picture.pixels.data()), picture.width, picture.height, 32, picture.width * 4,
-        SDL_PIXELFORMAT_RGBA32));
+    SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.pixels.data()),
+                                                             picture.width, picture.height, 32,
+                                                             picture.width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), path.string().c_str()) != 0) {
         Log::Error("Picture {}: cannot save: {}", path.string(), IMG_GetError());
         return false;
@@ -34,7 +34,8 @@ bool PngFile::Write(const Picture& picture, const std::filesystem::path& path) {
 
 Picture PngFile::Read(const std::filesystem::path& path) {
     SdlSurfacePtr loaded(IMG_Load(path.string().c_str()));
-    SdlSurfacePtr surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    SdlSurfacePtr surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)
+                                 : nullptr);
     if (!surface) {
         Log::Error("Picture {}: cannot read: {}", path.string(), IMG_GetError());
         return {};
@@ -42,9 +43,10 @@ Picture PngFile::Read(const std::filesystem::path& path) {
     Picture picture{surface->w, surface->h, {}};
     picture.pixels.resize(static_cast<std::size_t>(surface->w) * surface->h * 4);
     for (int y = 0; y < surface->h; ++y)
-        std::memcpy(picture.pixels.data() + static_cast<std::size_t>(y) * surface->w * 4,
-                    static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
-                    static_cast<std::size_t>(surface->w) * 4);
+        std::memcpy(
+            picture.pixels.data() + static_cast<std::size_t>(y) * surface->w * 4,
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
+            static_cast<std::size_t>(surface->w) * 4);
     return picture;
 }
 

@@ -16,7 +16,9 @@ public:
     const Texture* Sprite(const std::string& path, float width, float height) override {
         return m_Sprites.Get(path, width, height);
     }
-    TextImage Text(const DrawCommand& text, float pixelScale) override { return m_Texts.Get(text, pixelScale); }
+    TextImage Text(const DrawCommand& text, float pixelScale) override {
+        return m_Texts.Get(text, pixelScale);
+    }
     // After the device lost its textures (Android can do that); they load again when used.
     void DropTextures() {
         m_Sprites.Clear();

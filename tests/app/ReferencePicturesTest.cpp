@@ -58,15 +58,17 @@ TEST_F(ReferencePicturesTest, BootHomeAndLoadingLookAsTheyDid) {
         auto session = std::make_unique<armory::GameSession>(armory::GameSession::Options{m_Dir / "data"});
         return session->Start() ? std::move(session) : nullptr;
     });
-    driver.SetTargetLocator([](engine::SceneObject& target) { return engine::UiLocator::ScreenCentre(target); });
+    driver.SetTargetLocator(
+        [](engine::SceneObject& target) { return engine::UiLocator::ScreenCentre(target); });
     driver.SetScreenshotWriter([](const std::string& file) { return armory::FrameCapture::WritePng(file); });
     const std::string shots = m_Dir.string() + "/";
-    ASSERT_EQ(driver.RunLines({"frames 20", "screenshot " + shots + "boot.png", "wait 3", "expect scene MainMenu",
-                               "screenshot " + shots + "home.png", "tap btnGame", "frames 10",
-                               "screenshot " + shots + "loading.png"},
+    ASSERT_EQ(driver.RunLines({"frames 20", "screenshot " + shots + "boot.png", "wait 3",
+                               "expect scene MainMenu", "screenshot " + shots + "home.png", "tap btnGame",
+                               "frames 10", "screenshot " + shots + "loading.png"},
                               "reference.script"),
               0);
-    const fs::path references = fs::path(ARMORY_DEFAULT_ASSET_DIR).parent_path() / "tests/engine/gl/reference";
+    const fs::path references =
+        fs::path(ARMORY_DEFAULT_ASSET_DIR).parent_path() / "tests/engine/gl/reference";
     for (const char* name : {"boot.png", "home.png", "loading.png"}) {
         const engine::Picture reference = engine::PngFile::Read(references / name);
         const engine::Picture now = engine::PngFile::Read(m_Dir / name);
@@ -74,7 +76,8 @@ TEST_F(ReferencePicturesTest, BootHomeAndLoadingLookAsTheyDid) {
         const Difference difference = Compare(now, reference, 40);
         // Edges of scaled art may round to the other side of a pixel; shapes and colours may not move.
         EXPECT_GE(difference.differing, 0) << name << ": the size changed";
-        EXPECT_LE(difference.differing, now.width * now.height / 100) << name << ", mean error " << difference.meanError;
+        EXPECT_LE(difference.differing, now.width * now.height / 100)
+            << name << ", mean error " << difference.meanError;
         EXPECT_LT(difference.meanError, 1.5) << name;
     }
 }

@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(EffectComponentsTest, EffectsFadeThenSwitchOffAndStartAgainWhenReused) {
-    for (const char* name : {"MuzzleFlash", "Tracer", "BulletHole", "Blood", "HitSparks"}) {
+    for (const char* name : {"MuzzleFlash", "Tracer", "BulletHole", "Blood", "HitSparks", "BloodPuff"}) {
         SCOPED_TRACE(name);
         SceneObject& effect = Spawn(name);
         const auto* timed = effect.GetComponent<TimedEffect>();

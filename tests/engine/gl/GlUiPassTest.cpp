@@ -215,3 +215,21 @@ TEST(GlUiPassHiDpiTest, TextIsRenderedAtTheOutputsPixelSize) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST(GlUiPassDamageTest, OnlyTheDamagedPartIsDrawnAgain) {
+    SoftwareTarget target(200, 200);
+    target.Draw({RectCommand({0, 0, 200, 200}, {1, 0, 0, 1})});
+    // The next frame is all green, but only its left half is drawn; the clips of the list itself
+    // cannot reach beyond the damage either.
+    const DrawList green{ClipCommand({0, 0, 200, 200}), PopClipCommand(), PopClipCommand(),
+                         RectCommand({0, 0, 200, 200}, {0, 1, 0, 1})};
+    const TestPicture& picture = target.Draw(WorldDrawList(), green, 0, 0, ScreenRect{0, 0, 100, 200});
+    EXPECT_TRUE(picture.At(50, 100).Near({0, 255, 0, 255})) << picture.At(50, 100);
+    EXPECT_TRUE(picture.At(150, 100).Near({255, 0, 0, 255})) << picture.At(150, 100);
+}
+
+}  // namespace
+}  // namespace engine::test

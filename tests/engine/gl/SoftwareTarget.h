@@ -21,7 +21,8 @@ namespace engine::test {
 // reads back; no display involved.
 class SoftwareTarget {
 public:
-    SoftwareTarget(int width, int height) : m_Width(width), m_Height(height), m_Ready(OffscreenContext::MakeCurrent()) {
+    SoftwareTarget(int width, int height)
+        : m_Width(width), m_Height(height), m_Ready(OffscreenContext::MakeCurrent()) {
         if (!m_Ready) return;
         m_Target = std::make_unique<OffscreenTarget>(width, height);
         m_Renderer = std::make_unique<GlRenderer>();
@@ -43,15 +44,15 @@ public:
         return Draw(WorldDrawList(), list, windowWidth, windowHeight);
     }
     const TestPicture& Draw(const WorldDrawList& world, const DrawList& list, int windowWidth = 0,
-                            int windowHeight = 0) {
+                            int windowHeight = 0, const std::optional<ScreenRect>& damage = std::nullopt) {
         EXPECT_TRUE(m_Ready && m_Target->Valid()) << "no off-screen GL";
         if (!m_Ready) {
             m_Picture.emplace(m_Width, m_Height);
             return *m_Picture;
         }
         m_Target->Bind();
-        m_Renderer->DrawFrame(world, list, windowWidth ? windowWidth : m_Width, windowHeight ? windowHeight : m_Height,
-                              m_Width, m_Height);
+        m_Renderer->DrawFrame(world, list, windowWidth ? windowWidth : m_Width,
+                              windowHeight ? windowHeight : m_Height, m_Width, m_Height, damage);
         m_Picture.emplace(m_Target->Read());
         return *m_Picture;
     }

@@ -8,6 +8,7 @@
 #include "engine/render/ColorCorrection.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SnowStorm.h"
 #include "engine/render/WorldDrawList.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Screen.h"
@@ -43,8 +44,8 @@ protected:
         return camera;
     }
 
-    static MeshRenderer& AddCube(const char* name, const Vector3& position, const Color& color, float size = 1.0f,
-                                 int layer = 0) {
+    static MeshRenderer& AddCube(const char* name, const Vector3& position, const Color& color,
+                                 float size = 1.0f, int layer = 0) {
         SceneObject& object = SceneObject::Create(name);
         object.SetLayer(layer);
         object.GetNode().SetPosition(position);
@@ -185,7 +186,8 @@ TEST_F(WorldRenderTest, SaturationZeroMakesThePictureGrey) {
     AddCube("Green", {1, 0, 5}, {0, 1, 0, 1});
     ColorCorrection& correction = camera.GetSceneObject().AddComponent<ColorCorrection>();
     auto coloured = [](const TestPicture& picture) {
-        return picture.Find([](const Rgba& c) { return std::abs(c.r - c.g) > 8 || std::abs(c.g - c.b) > 8; }).count;
+        return picture.Find([](const Rgba& c) { return std::abs(c.r - c.g) > 8 || std::abs(c.g - c.b) > 8; })
+            .count;
     };
     correction.saturation = 1.0f;
     EXPECT_GT(coloured(Render()), 100);
@@ -193,6 +195,18 @@ TEST_F(WorldRenderTest, SaturationZeroMakesThePictureGrey) {
     const TestPicture& grey = Render();
     EXPECT_EQ(coloured(grey), 0);
     EXPECT_GT(grey.Ink({0, 0, 0, 255}).count, 100) << "the cubes are still there, in grey";
+}
+
+TEST_F(WorldRenderTest, TheSnowStormDrivesFlakesOverThePictureWhileOn) {
+    Camera& camera = AddCamera("Camera");
+    SnowStorm& snow = camera.GetSceneObject().AddComponent<SnowStorm>();
+    snow.density = 1.0f;
+    auto flakes = [](const TestPicture& picture) {
+        return picture.Find([](const Rgba& c) { return c.r > 128 && c.g > 128 && c.b > 128; }).count;
+    };
+    EXPECT_GT(flakes(Render()), 10);
+    snow.SetEnabled(false);
+    EXPECT_EQ(flakes(Render()), 0);
 }
 
 }  // namespace

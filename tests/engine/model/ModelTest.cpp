@@ -63,6 +63,14 @@ TEST_F(ShippedModelTest, NodeTreeKeepsNamesMeshesAndClips) {
     EXPECT_NEAR(muzzle.x, 0.15f, 1e-5f);
     EXPECT_NEAR(muzzle.z, 0.55f, 1e-5f);
 
+    // Another model in its place: at once the new parts are the ones found first and drawn.
+    soldier.GetComponent<ModelInstance>()->SetModel("Models/Crate");
+    ASSERT_EQ(soldier.Children().front()->Name(), "Crate");
+    EXPECT_FALSE(soldier.FindChild("Hips")->ActiveSelf());
+    EXPECT_EQ(soldier.GetComponentsInChildren<MeshRenderer>().size(), 1u);
+    m_Engine.StepFixed();
+    EXPECT_EQ(soldier.Children().size(), 1u) << "the old parts are gone at the end of the frame";
+
     const auto& clips = *ModelLibrary::Require("Models/Soldier")->Clips();
     for (const char* name :
          {"Idle", "WalkForward", "WalkSide", "Squat", "Jump", "Flip", "Hit", "Death", "HeadDead"})

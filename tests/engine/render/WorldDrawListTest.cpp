@@ -48,7 +48,8 @@ TEST_F(WorldDrawListTest, TheFrustumAndTheLayerMaskLeaveOutWhatTheCameraCannotSh
     EXPECT_EQ(m_List.CulledCount(), 3u) << "the frustum's share; the mask is not culling";
     EXPECT_TRUE(ahead.IsVisible());
     EXPECT_TRUE(edge.IsVisible());
-    for (const MeshRenderer* hidden : {&behind, &aside, &beyond, &otherLayer}) EXPECT_FALSE(hidden->IsVisible());
+    for (const MeshRenderer* hidden : {&behind, &aside, &beyond, &otherLayer})
+        EXPECT_FALSE(hidden->IsVisible());
 }
 
 TEST_F(WorldDrawListTest, BlendedDrawsComeFarthestFirstAndOpaqueOnesGroupByMaterial) {
@@ -68,7 +69,8 @@ TEST_F(WorldDrawListTest, BlendedDrawsComeFarthestFirstAndOpaqueOnesGroupByMater
     EXPECT_GT(pass.blended[1].distance, pass.blended[2].distance);
     ASSERT_EQ(pass.opaque.size(), 6u);
     int changes = 0;
-    for (std::size_t i = 1; i < pass.opaque.size(); ++i) changes += pass.opaque[i].material != pass.opaque[i - 1].material;
+    for (std::size_t i = 1; i < pass.opaque.size(); ++i)
+        changes += pass.opaque[i].material != pass.opaque[i - 1].material;
     EXPECT_EQ(changes, 1) << "each material's draws side by side, ready to batch";
 }
 
