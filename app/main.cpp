@@ -5,8 +5,7 @@
 
 int main(int argc, char** argv) {
     armory::CommandLine commandLine;
-    if (auto error =
-            armory::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), commandLine)) {
+    if (auto error = armory::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), commandLine)) {
         std::cerr << "armory: " << *error << "\n" << armory::CommandLine::Usage();
         return 2;
     }

@@ -15,13 +15,13 @@
 #include "game/battle/BattleHistory.h"
 #include "game/battle/EntityStateComponent.h"
 #include "game/battle/FighterKit.h"
+#include "game/battle/GunHoldPose.h"
 #include "game/battle/ShootComponent.h"
 #include "game/battle/TimeLineManager.h"
 #include "game/core/EventArgs.h"
 #include "game/core/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/model/PrefsStore.h"
-#include "game/model/Weapon.h"
 
 namespace armory {
 
@@ -30,23 +30,6 @@ namespace {
 engine::Ref<BattleManager> s_Instance;
 
 constexpr float kTimelineDelay = 0.1f;
-
-struct GunPlacement {
-    engine::Vector3 position;
-    engine::Vector3 rotation;
-};
-
-// Where each gun model sits in the player's hands, in front of the view camera.
-GunPlacement PlacementOf(const std::string& model, int type) {
-    if (model == "Gun_01" || model == "Gun_02" || model == "Gun_08")
-        return {{-0.1f, -1.661f, 0.9f}, {-19.05f, -2.25f, 0.0f}};
-    if (model == "Gun_14") return {{-0.21f, -1.729f, 0.8f}, {-21.2f, -7.4f, 0.0f}};
-    if (model == "Gun_15" || model == "Gun_16") return {{-0.213f, -1.7f, 0.769f}, {-16.13f, -2.25f, 0.0f}};
-    if (model == "Gun_17") return {{-0.087f, -1.729f, 0.497f}, {-6.92f, 6.43f, 0.0f}};
-    if (static_cast<WeaponType>(type) == WeaponType::Handgun)
-        return {{-0.008f, -1.729f, 0.412f}, {0.0f, 0.0f, 0.0f}};
-    return {{-0.12f, -1.729f, 0.67f}, {-16.07f, 5.05f, 0.0f}};
-}
 
 std::string DecimalText(float value) {
     char buffer[32];
@@ -111,9 +94,9 @@ void BattleManager::AttachGun(const std::string& model, int type) {
     }
     engine::SceneObject& gun = engine::Instantiate(*loaded.Value(), &holder->GetNode());
     gun.SetName("Gun");
-    const GunPlacement placement = PlacementOf(model, type);
-    gun.GetNode().SetLocalPosition(placement.position);
-    gun.GetNode().SetLocalEulerAngles(placement.rotation);
+    const GunHoldPose pose = GunHoldPose::For(model, type);
+    gun.GetNode().SetLocalPosition(pose.position);
+    gun.GetNode().SetLocalEulerAngles(pose.eulerDegrees);
 }
 
 void BattleManager::EnemyAILearn() {
