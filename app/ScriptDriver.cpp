@@ -65,7 +65,7 @@ std::optional<engine::Key> KeyByName(const std::string& name) {
 
 nlohmann::ordered_json Position(const engine::Vector3& p) {
     // Millimetres are enough, and keep the dump the same on every machine.
-    auto round = [](float v) { return std::round(v * 1000.0f) / 1000.0f; };
+    auto round = [](float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; };
     return {round(p.x), round(p.y), round(p.z)};
 }
 
