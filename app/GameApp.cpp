@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "app/AutoplayBot.h"
 #include "app/FrameCapture.h"
 #include "app/FrameRenderer.h"
 #include "app/ScriptDriver.h"
@@ -50,14 +51,13 @@ int GameApp::Run(const CommandLine& commandLine) {
         driver.SetScreenshotWriter([](const std::string& file) { return FrameCapture::WritePng(file); });
         return driver.RunFile(*commandLine.script);
     }
+    if (commandLine.autoplay) return RunAutoplay(commandLine.levels, false);
     if (commandLine.headless) return RunHeadless(commandLine);
     if (!engine::SdlWindow::DisplayAvailable()) {
-        std::cout << "No display is available: running a short headless demo instead of the window.\n";
-        CommandLine demo = commandLine;
-        demo.headless = true;
-        if (!demo.frames && !demo.seconds) demo.seconds = 10.0;
+        std::cout
+            << "No display is available: the bot plays the first level headless instead of the window.\n";
         m_SessionOptions.headless = true;
-        return RunHeadless(demo);
+        return RunAutoplay(1, true);
     }
     return RunWindow(commandLine);
 }
@@ -93,6 +93,19 @@ int GameApp::RunHeadless(const CommandLine& commandLine) {
     session->Quit();
     engine::Log::Info("Headless run ended after " + std::to_string(frames) + " frames");
     return captured ? 0 : 1;
+}
+
+int GameApp::RunAutoplay(int levels, bool screenshots) {
+    engine::WallClock::Main().SetManual(true);
+    auto session = NewSession();
+    if (!session) return 1;
+    AutoplayBot bot(*session, std::cout);
+    if (screenshots)
+        bot.SetScreenshots(m_SessionOptions.dataDir,
+                           [](const std::filesystem::path& file) { return FrameCapture::WritePng(file); });
+    const int code = bot.Run(levels);
+    session->Quit();
+    return code;
 }
 
 int GameApp::RunWindow(const CommandLine& commandLine) {

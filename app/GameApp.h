@@ -17,6 +17,8 @@ private:
     std::unique_ptr<GameSession> NewSession() const;
     int RunHeadless(const CommandLine& commandLine);
     int RunWindow(const CommandLine& commandLine);
+    // The bot plays levels headless; with screenshots, a few pictures of the first fight.
+    int RunAutoplay(int levels, bool screenshots);
     bool LimitReached(const CommandLine& commandLine, GameSession& session) const;
     static bool WriteScreenshot(const std::string& file);
 
