@@ -63,6 +63,8 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             out.dev = true;
         } else if (arg == "--autoplay") {
             out.autoplay = true;
+        } else if (arg == "--demo") {
+            out.autoplay = out.demo = true;
         } else if (arg == "--level" || arg == "--gun" || arg == "--levels") {
             const std::string* v = value();
             int n = 0;
@@ -106,6 +108,7 @@ std::string CommandLine::Usage() {
            "  --dev               development aids (the battle's win and lose buttons)\n"
            "  --autoplay          a bot plays levels headless and prints one JSON line per level\n"
            "  --levels N          with --autoplay: how many levels (default 1)\n"
+           "  --demo              the bot plays the first level; screenshots of the fight go to the data directory\n"
            "  --window WxH        window size (default 540x960)\n"
            "Exit codes: 0 success, 1 a failed expectation, 2 broken game data.\n";
 }

@@ -28,6 +28,8 @@ struct CommandLine {
     bool dev = false;
     // The bot plays levels; --levels says how many (one result line each).
     bool autoplay = false;
+    // The bot plays the first level and pictures of the fight go into the data directory.
+    bool demo = false;
     int levels = 1;
     int windowWidth = 540;
     int windowHeight = 960;

@@ -51,7 +51,7 @@ int GameApp::Run(const CommandLine& commandLine) {
         driver.SetScreenshotWriter([](const std::string& file) { return FrameCapture::WritePng(file); });
         return driver.RunFile(*commandLine.script);
     }
-    if (commandLine.autoplay) return RunAutoplay(commandLine.levels, false);
+    if (commandLine.autoplay) return RunAutoplay(commandLine.demo ? 1 : commandLine.levels, commandLine.demo);
     if (commandLine.headless) return RunHeadless(commandLine);
     if (!engine::SdlWindow::DisplayAvailable()) {
         std::cout
