@@ -31,10 +31,12 @@ void BM_BattleFrameThirtyEnemies(benchmark::State& state) {
     armory::BattleManager& battle = *armory::BattleManager::GetInstance();
     battle.GetPlayer()->GetComponent<armory::EntityStateComponent>()->InitData(kEndlessHealth, 30);
     int living = 0;
-    for (engine::SceneObject* enemy : engine::SceneObject::FindAllWithTag("TAG_ENEMY")) {
-        enemy->GetComponent<armory::EntityStateComponent>()->SetHp(kEndlessHealth);
-        ++living;
-    }
+    // Head colliders carry the tag too; the bodies carry the state.
+    for (engine::SceneObject* enemy : engine::SceneObject::FindAllWithTag("TAG_ENEMY"))
+        if (auto* body = enemy->GetComponent<armory::EntityStateComponent>()) {
+            body->SetHp(kEndlessHealth);
+            ++living;
+        }
     for (int i = living; i < kLivingEnemies - 1; ++i) {
         engine::SceneObject* enemy = battle.CreateEnemy("1001");
         enemy->GetComponent<armory::EntityStateComponent>()->SetHp(kEndlessHealth);
@@ -55,7 +57,10 @@ void BM_BattleFrameThirtyEnemies(benchmark::State& state) {
         finger.Follow(*target, false);
         session.FixedFrame();
     }
-    state.counters["enemies"] = static_cast<double>(engine::SceneObject::FindAllWithTag("TAG_ENEMY").size());
+    int bodies = 0;
+    for (engine::SceneObject* enemy : engine::SceneObject::FindAllWithTag("TAG_ENEMY"))
+        if (enemy->GetComponent<armory::EntityStateComponent>()) ++bodies;
+    state.counters["enemies"] = bodies;
     session.Quit();
     engine::Log::ClearMemory();
 }

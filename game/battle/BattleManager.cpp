@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/assets/ContentError.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -13,11 +14,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "game/battle/BattleHistory.h"
+#include "game/battle/BattleTables.h"
 #include "game/battle/EntityStateComponent.h"
 #include "game/battle/FighterKit.h"
 #include "game/battle/GunHoldPose.h"
 #include "game/battle/ShootComponent.h"
 #include "game/battle/TimeLineManager.h"
+#include "game/config/CSLevelData.h"
 #include "game/core/EventArgs.h"
 #include "game/core/SoundManager.h"
 #include "game/flow/GameManager.h"
@@ -65,6 +68,8 @@ void BattleManager::_InitLevelData() {
     m_levelConfigData.emplace("LevelConfigData.txt");
     m_actorData.emplace("ActorData.txt");
     m_gunData.emplace("GunData.txt");
+    if (const auto fault = BattleTables::Check(*m_actorData, *m_gunData, CSLevelData("CSLevelData.txt")))
+        engine::ContentError::Fail(*fault);
     m_recommendGunLevel = m_levelConfigData->GetRecommend(m_curLevelId);
     m_curLevelEnemyHp = m_levelConfigData->GetEnemyHP(m_curLevelId);
 }

@@ -1,5 +1,6 @@
 #include "game/battle/FighterKit.h"
 
+#include "engine/assets/ContentError.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/BattleTypes.h"
@@ -41,6 +42,9 @@ void FighterKit::Equip(engine::SceneObject& body) {
         if (!isPlayer) gun.m_templateBulletEffect = engine::ResourcePath("Effects/Tracer");
     }
     if (!isPlayer) Ensure<EnemyAIComponent>(body);
+    // A fighter that cannot walk would hold its wave, and the level, for ever.
+    if (body.GetComponent<MoveComponentPlus>()->m_moveSpeed <= 0.0f)
+        engine::ContentError::Fail(body.Name() + ": MoveComponentPlus m_moveSpeed must be above 0");
 }
 
 }  // namespace armory

@@ -66,6 +66,13 @@ void BaseData::InitData(const std::string& fileName) {
     }
 }
 
+std::vector<std::string> BaseData::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(m_dictData.size());
+    for (const auto& [key, columns] : m_dictData) keys.push_back(key);
+    return keys;
+}
+
 std::string BaseData::GetDataFilePath(const std::string& fileName) {
     return engine::AssetPaths::StreamingAssetsDir().string() + "/Datas/" + fileName;
 }

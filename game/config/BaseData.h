@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/LoadResult.h"
 
@@ -25,6 +26,8 @@ public:
     static std::string GetDataFilePath(const std::string& fileName);
     int GetDataNum() const { return m_num; }
     bool HasKey(const std::string& key) const { return m_dictData.contains(key); }
+    // Every record ID, in text order.
+    std::vector<std::string> Keys() const;
 
     // Reads and checks the file; on a fault the table is left empty and the message is returned.
     std::optional<std::string> Load(const std::filesystem::path& file);

@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleTypes.h"
 #include "game/config/Const.h"
 #include "game/core/EventName.h"
 #include "game/idle/IdleWeaponView.h"
@@ -105,7 +106,10 @@ void GameManager::Reloading() {
 void GameManager::Damage(DamageArgs& damageArgs) {
     Dispatcher::getInstance().Notify("HPChange", &damageArgs);
     UserModel& user = UserModel::Instance();
-    if (!damageArgs.isPlayer && damageArgs.damageLaterHP <= 0 && user.FirstBoold()) {
+    // First blood is the first enemy the player kills; enemies also hit one another.
+    const engine::SceneObject* attacker = damageArgs.attackGo.Get();
+    const bool byPlayer = !attacker || attacker->CompareTag(kTagPlayer);
+    if (!damageArgs.isPlayer && byPlayer && damageArgs.damageLaterHP <= 0 && user.FirstBoold()) {
         user.SetFirstBoold(false);
         SendLogin(LoginType::FirstBoold);
     }

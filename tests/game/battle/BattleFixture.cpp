@@ -141,6 +141,10 @@ void BattleFixture::WriteTables(const std::string& waves) {
     WriteFile(datas / "CSLevelData.txt", waves);
 }
 
+void BattleFixture::WriteRaw(const std::string& fileName, const std::string& text) {
+    WriteFile(engine::AssetPaths::StreamingAssetsDir() / "Datas" / fileName, text);
+}
+
 void BattleFixture::WriteTemplates() {
     m_Assets.WriteTemplate("Maps/MapT1", kMap);
     m_Assets.WriteTemplate("Enemies/Enemy", kEnemy);

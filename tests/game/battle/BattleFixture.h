@@ -33,6 +33,8 @@ protected:
 
     // Writes the battle tables; cases that need other waves pass their own CSLevelData text.
     void WriteTables(const std::string& waves);
+    // One table file of the test's data folder, as written.
+    void WriteRaw(const std::string& fileName, const std::string& text);
     // Loads "BattleScene" with the current level and runs its first frames.
     void StartBattle();
     void Frames(int n);

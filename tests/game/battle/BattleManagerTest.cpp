@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "engine/time/WallClock.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleTables.h"
 #include "game/battle/EntityStateComponent.h"
 #include "game/battle/ShootComponent.h"
+#include "game/config/ActorData.h"
+#include "game/config/CSLevelData.h"
+#include "game/config/GunData.h"
 #include "game/core/Dispatcher.h"
+#include "game/core/EventArgs.h"
 #include "game/flow/GameManager.h"
 #include "game/model/LevelModel.h"
 #include "game/model/PrefsStore.h"
+#include "game/model/UserModel.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace armory::test {
@@ -114,6 +122,84 @@ TEST_F(BattleManagerTest, UnderLevelledPlayerDamageIsATwentiethPerMissingLevelAn
     StartBattle();
     EXPECT_EQ(Player()->GetComponent<ShootComponent>()->m_damage, 1);
     EXPECT_EQ(Player()->GetComponent<EntityStateComponent>()->GetHp(), 100);
+}
+
+}  // namespace
+}  // namespace armory::test
+
+namespace armory::test {
+namespace {
+
+TEST_F(BattleManagerTest, BattleTablesAreCheckedWhenABattleStarts) {
+    constexpr const char* kGun =
+        "[G]\nGunID=\"G\"\nWeaponName=\"g\"\nWeaponLevel=1\nGunModel=\"m\"\nType=1\nShootTime=0.5\n"
+        "Combo=1\nDamage=1\nMagazine=1\nFireRate=%s\nStability=0\n";
+    auto row = [](int n, const char* level, int round, int order) {
+        return "[" + std::to_string(n) + "]\nID=\"" + std::to_string(n) + "\"\nLevelID=\"" + level +
+               "\"\nRound=" + std::to_string(round) + "\nOrder=" + std::to_string(order) +
+               "\nActorID=\"A\"\nPathID=1\n";
+    };
+    struct Case {
+        const char* what;
+        const char* fireRate;
+        const char* actorGun;
+        std::string waves;
+        const char* fault;  // nullptr: the tables hold
+    };
+    const Case cases[] = {
+        {"sound tables", "5", "G", row(1, "1", 1, 1) + row(2, "1", 1, 2) + row(3, "2", 1, 1), nullptr},
+        {"a gun that never fires", "0", "G", row(1, "1", 1, 1), "GunData.txt [G]: FireRate must be above 0"},
+        {"an actor's unknown gun", "5", "X", row(1, "1", 1, 1),
+         "ActorData.txt [A]: GunID \"X\" is not in GunData.txt"},
+        {"a wave out of order", "5", "G", row(1, "1", 2, 1) + row(2, "1", 1, 3),
+         "CSLevelData.txt [2]: round 1 order 3 comes after a later wave"},
+        {"a level in two places", "5", "G", row(1, "1", 1, 1) + row(2, "2", 1, 1) + row(3, "1", 2, 1),
+         "CSLevelData.txt [3]: the rows of level 1 are not together"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        char guns[512];
+        std::snprintf(guns, sizeof guns, kGun, c.fireRate);
+        WriteTables(kTwoRounds);
+        WriteRaw("GunData.txt", guns);
+        WriteRaw("ActorData.txt",
+                 std::string("[A]\nActorID=\"A\"\nActorModel=0\nGunID=\"") + c.actorGun + "\"\nBomb=0\n");
+        WriteRaw("CSLevelData.txt", c.waves);
+        const auto fault = BattleTables::Check(ActorData("ActorData.txt"), GunData("GunData.txt"),
+                                               CSLevelData("CSLevelData.txt"));
+        if (c.fault)
+            EXPECT_EQ(fault.value_or("none"), c.fault);
+        else
+            EXPECT_FALSE(fault) << *fault;
+    }
+}
+
+TEST_F(BattleManagerTest, AReplayFromTheBattleKeepsTheTimeTheFirstAttemptStarted) {
+    StartBattle();
+    const auto started = GameManager::Instance().loadPlaySceneTime;
+    ASSERT_TRUE(started);
+    engine::WallClock::Main().Advance(90.0);
+    GameManager::Instance().LoadPlayScene();
+    EXPECT_EQ(GameManager::Instance().loadPlaySceneTime, started);
+    m_Engine.Scenes().LoadScene(GameManager::kHomeScene);
+    Frames(1);
+    GameManager::Instance().LoadPlayScene();
+    EXPECT_NE(GameManager::Instance().loadPlaySceneTime, started);
+}
+
+TEST_F(BattleManagerTest, FirstBloodIsAnEnemyThePlayerKills) {
+    StartBattle();
+    ASSERT_TRUE(RunUntil([this] { return FirstEnemy() != nullptr; }, 2.0));
+    engine::SceneObject& enemy = *FirstEnemy();
+    DamageArgs byEnemy;
+    byEnemy.attackGo = &enemy;
+    byEnemy.damageGo = &enemy;
+    GameManager::Instance().Damage(byEnemy);
+    EXPECT_TRUE(UserModel::Instance().FirstBoold());
+    DamageArgs byPlayer = byEnemy;
+    byPlayer.attackGo = Player();
+    GameManager::Instance().Damage(byPlayer);
+    EXPECT_FALSE(UserModel::Instance().FirstBoold());
 }
 
 }  // namespace

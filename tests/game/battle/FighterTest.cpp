@@ -274,3 +274,40 @@ TEST_F(FighterTest, EnemiesHitThePlayerOnlyWithEveryThirdShotThatMeetsSomething)
 
 }  // namespace
 }  // namespace armory::test
+
+namespace armory::test {
+namespace {
+
+TEST_F(FighterTest, AReloadWhileReloadingIsIgnoredAndAHandgunRefillsAfterItsSounds) {
+    StartBattle();
+    EntityStateComponent& state = *Player()->GetComponent<EntityStateComponent>();
+    ShootComponent& gun = *Player()->GetComponent<ShootComponent>();
+    int reloads = 0;
+    engine::SceneObject& listener = engine::SceneObject::Create("ReloadListener");
+    Dispatcher::getInstance().AddObserver(listener, "Reloading", [&reloads](EventRecord*) { ++reloads; });
+    state.SetBulletNum(0);
+    gun.ReloadGun();
+    RunFor(1.0);
+    gun.ReloadGun();
+    EXPECT_EQ(reloads, 1);
+    RunFor(1.25);
+    EXPECT_EQ(state.GetBulletNum(), 0);
+    RunFor(0.1);
+    EXPECT_EQ(state.GetBulletNum(), 12);
+    EXPECT_FALSE(gun.m_isReloading);
+}
+
+TEST_F(FighterTest, OneAutomaticTriggerRunsHoweverManyDragStepsArrive) {
+    StartBattle();
+    PlayerControllerComponent& controller = *Controller();
+    for (int i = 0; i < 10; ++i) controller.Aim(engine::Vector2(0.0f, 0.0f));
+    EXPECT_TRUE(controller.AutoTriggerRunning());
+    engine::Log::ClearMemory();
+    Frames(2);
+    // The one routine has ended (its aim rests on no enemy), so no pile of pulls is left.
+    EXPECT_FALSE(controller.AutoTriggerRunning());
+    EXPECT_FALSE(engine::Log::Contains("Shoot"));
+}
+
+}  // namespace
+}  // namespace armory::test
