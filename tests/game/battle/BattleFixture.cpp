@@ -12,6 +12,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/battle/AimSolver.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleTypes.h"
@@ -184,7 +185,9 @@ void BattleFixture::BuildScene(engine::Scene& scene) {
     scene.AdoptRoot(std::move(touch));
 
     auto controller = std::make_unique<SceneObject>("GameScene");
-    controller->AddComponent<GameScene>().m_screenTouch = &touchReader;
+    GameScene& gameScene = controller->AddComponent<GameScene>();
+    gameScene.m_screenTouch = &touchReader;
+    gameScene.btnWin = &AddChild(*controller, "btnWin").AddComponent<engine::Button>();
     scene.AdoptRoot(std::move(controller));
 
     auto manager = std::make_unique<SceneObject>("BattleManager");

@@ -2,9 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/EntityStateComponent.h"
+#include "game/battle/GameScene.h"
 #include "game/battle/TimeLineManager.h"
+#include "game/core/Dispatcher.h"
 #include "game/flow/GameManager.h"
 #include "game/model/LevelModel.h"
 #include "game/model/PrefsStore.h"
@@ -38,6 +41,38 @@ TEST_F(BattleLevelTest, DoingNothingLosesTheLevel) {
     EXPECT_EQ(PrefsStore::GetInt("ContinueWinTime"), -1);
     const std::string blood = PrefsStore::GetString("LeaveBlood");
     EXPECT_EQ(blood.substr(blood.size() - 2), ",0");
+}
+
+TEST_F(BattleLevelTest, TheButtonThatWinsALevelAtOnceIsForDevelopmentRunsOnly) {
+    int results = 0;
+    engine::SceneObject& listener = engine::SceneObject::Create("ResultListener");
+    engine::SceneObject::DontDestroyOnLoad(listener);
+    Dispatcher::getInstance().AddObserver(listener, "GameOverShowView",
+                                          [&results](EventRecord*) { ++results; });
+    const auto winButton = [] {
+        return &engine::SceneObject::FindByName("GameScene")
+                    ->GetComponent<GameScene>()
+                    ->btnWin->GetSceneObject();
+    };
+    StartBattle();
+    engine::SceneObject* button = winButton();
+    EXPECT_FALSE(button->ActiveSelf());
+    button->GetComponent<engine::Button>()->OnClick().Invoke();
+    EXPECT_EQ(results, 0);
+
+    GameScene::SetDevButtons(true);
+    StartBattle();
+    button = winButton();
+    EXPECT_TRUE(button->ActiveSelf());
+    button->GetComponent<engine::Button>()->OnClick().Invoke();
+    button->GetComponent<engine::Button>()->OnClick().Invoke();
+    GameScene::SetDevButtons(false);
+    EXPECT_EQ(results, 1);
+    // The timeline's own decision later is not paid again either.
+    ShootEveryEnemy(60.0);
+    RunFor(3.0);
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(GameManager::Instance().GetCurrentLevelID(), 10002);
 }
 
 }  // namespace
