@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Routine::promise_type::unhandled_exception() { throw; }
+void Routine::promise_type::unhandled_exception() {
+    throw;
+}
 
 RoutineId RoutineScheduler::Start(Component& owner, Routine routine, const Time& time) {
     if (!routine.Valid()) return 0;
@@ -15,8 +17,10 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine, const Time&
     m_Entries.push_back(std::move(entry));
     // A routine runs up to its first wait at once, inside the call that starts it.
     if (!Step(ref, time)) ref.stopped = true, m_Dirty = true;
+    // A routine that ended at once is swept away with its entry: read the entry first.
+    const RoutineId id = ref.stopped ? 0 : ref.id;
     Sweep();
-    return ref.stopped ? 0 : ref.id;
+    return id;
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
@@ -43,9 +47,14 @@ bool RoutineScheduler::IsRunning(RoutineId id) const {
 void RoutineScheduler::Arm(Entry& entry, const Time& time) {
     RoutineWait& wait = entry.routine.Wait();
     switch (wait.kind) {
-        case RoutineWait::Kind::Seconds: entry.resumeAt = time.time + wait.seconds; break;
-        case RoutineWait::Kind::UnscaledSeconds: entry.resumeAt = time.unscaledTime + wait.seconds; break;
-        default: break;
+        case RoutineWait::Kind::Seconds:
+            entry.resumeAt = time.time + wait.seconds;
+            break;
+        case RoutineWait::Kind::UnscaledSeconds:
+            entry.resumeAt = time.unscaledTime + wait.seconds;
+            break;
+        default:
+            break;
     }
     entry.afterFrame = time.frameCount;
 }
@@ -75,12 +84,18 @@ void RoutineScheduler::ResumeDue(const Time& time) {
     ResumeWhere(time, [&time](Entry& e) {
         RoutineWait& w = e.routine.Wait();
         switch (w.kind) {
-            case RoutineWait::Kind::Seconds: return time.time >= e.resumeAt - 1e-9;
-            case RoutineWait::Kind::UnscaledSeconds: return time.unscaledTime >= e.resumeAt - 1e-9;
-            case RoutineWait::Kind::Frame: return time.frameCount > e.afterFrame;
-            case RoutineWait::Kind::Until: return w.condition && w.condition();
-            case RoutineWait::Kind::None: return true;
-            case RoutineWait::Kind::EndOfFrame: return false;
+            case RoutineWait::Kind::Seconds:
+                return time.time >= e.resumeAt - 1e-9;
+            case RoutineWait::Kind::UnscaledSeconds:
+                return time.unscaledTime >= e.resumeAt - 1e-9;
+            case RoutineWait::Kind::Frame:
+                return time.frameCount > e.afterFrame;
+            case RoutineWait::Kind::Until:
+                return w.condition && w.condition();
+            case RoutineWait::Kind::None:
+                return true;
+            case RoutineWait::Kind::EndOfFrame:
+                return false;
         }
         return false;
     });
