@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-
 #include <malloc.h>
 
 #include <string>
@@ -55,8 +54,8 @@ void BM_MapAndThirtyBodiesMemory(benchmark::State& state) {
             Engine engine;
             Instantiate(*Resources::RequireTemplate(kHeaviestMap));
             for (int i = 0; i < kBodies; ++i) {
-                SceneObject& enemy =
-                    Instantiate(*Resources::RequireTemplate("Prefabs/Battle/Enemy_100" + std::to_string(1 + i % 7)));
+                SceneObject& enemy = Instantiate(
+                    *Resources::RequireTemplate("Prefabs/Battle/Enemy_100" + std::to_string(1 + i % 7)));
                 enemy.GetNode().SetPosition({(i % 6) - 3.0f, 0.0f, 6.0f + i / 6});
             }
             Instantiate(*Resources::RequireTemplate("Prefabs/Battle/Player"));

@@ -43,8 +43,8 @@ ARMORY_COMPONENT_FIELDS(Camera) {
     fields.Add("m_Depth", &Camera::depth);
     fields.Add("m_ClearFlags", &Camera::clearFlags);
     fields.Add("m_BackgroundColor", &Camera::backgroundColor);
-    fields.AddSetter<LayerMask>("m_CullingMask",
-                                [](Camera& camera, const LayerMask& mask) { camera.cullingMask = mask.Bits(); });
+    fields.AddSetter<LayerMask>(
+        "m_CullingMask", [](Camera& camera, const LayerMask& mask) { camera.cullingMask = mask.Bits(); });
 }
 
 ARMORY_COMPONENT_FIELDS(DirectionalLight) {

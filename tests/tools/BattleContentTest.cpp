@@ -81,8 +81,9 @@ MapPaths ReadPaths(engine::SceneObject& map) {
     for (const auto& [path, points] : numbered) {
         int expected = 1;
         for (const auto& [n, at] : points) {
-            if (n != expected) result.faults.push_back("path " + std::to_string(path) + " skips point " +
-                                                       std::to_string(expected));
+            if (n != expected)
+                result.faults.push_back("path " + std::to_string(path) + " skips point " +
+                                        std::to_string(expected));
             expected = n + 1;
             result.paths[path].push_back(at);
         }
@@ -169,8 +170,9 @@ TEST_F(BattleContentTest, FromEverySpotTheEnemiesStandInReachOfTheAimAndInSight)
                 if (!paths.contains(id)) continue;
                 const Vector3 chest = paths.at(id).back() + Vector3(0.0f, kChestHeight, 0.0f);
                 const Vector3 to = chest - eye;
-                const float turn = glm::degrees(std::atan2(facing.x * to.z - facing.z * to.x, glm::dot(
-                                                               Vector3(facing.x, 0, facing.z), Vector3(to.x, 0, to.z))));
+                const float turn = glm::degrees(
+                    std::atan2(facing.x * to.z - facing.z * to.x,
+                               glm::dot(Vector3(facing.x, 0, facing.z), Vector3(to.x, 0, to.z))));
                 const float aim = glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z)));
                 EXPECT_LE(std::abs(turn), kTurnLimit) << mapName << " path " << id;
                 EXPECT_LE(std::abs(aim), kAimLimit) << mapName << " path " << id;
@@ -184,8 +186,9 @@ TEST_F(BattleContentTest, FromEverySpotTheEnemiesStandInReachOfTheAimAndInSight)
 }
 
 TEST_F(BattleContentTest, BodiesAreHitInTheHeadAboveTheHeadLineAndPlayEveryState) {
-    const std::vector<std::string> bodies = {"Enemy1",     "Enemy2",     "Enemy_1001", "Enemy_1002", "Enemy_1003",
-                                             "Enemy_1004", "Enemy_1005", "Enemy_1006", "Enemy_1007"};
+    const std::vector<std::string> bodies = {"Enemy1",     "Enemy2",     "Enemy_1001",
+                                             "Enemy_1002", "Enemy_1003", "Enemy_1004",
+                                             "Enemy_1005", "Enemy_1006", "Enemy_1007"};
     const auto enemyMask = engine::LayerMask::GetMask({"Enemy"});
     for (const std::string& name : bodies) {
         SCOPED_TRACE(name);
@@ -204,8 +207,8 @@ TEST_F(BattleContentTest, BodiesAreHitInTheHeadAboveTheHeadLineAndPlayEveryState
             bool head;
         } shots[] = {{1.36f, true}, {1.45f, true}, {0.9f, false}, {0.5f, false}, {1.15f, false}};
         for (const auto& shot : shots) {
-            const auto hit = engine::Physics::RayCast({0.0f, shot.localHeight * scale, 0.0f}, {0.0f, 0.0f, 1.0f},
-                                                      20.0f, enemyMask);
+            const auto hit = engine::Physics::RayCast({0.0f, shot.localHeight * scale, 0.0f},
+                                                      {0.0f, 0.0f, 1.0f}, 20.0f, enemyMask);
             ASSERT_TRUE(hit) << "a shot at height " << shot.localHeight << " misses";
             const Vector3 local = body.GetNode().InverseTransformPoint(hit->m_Point);
             EXPECT_EQ(local.y > kHeadLine, shot.head) << "a shot at height " << shot.localHeight << " hits "
@@ -222,9 +225,9 @@ TEST_F(BattleContentTest, BodiesAreHitInTheHeadAboveTheHeadLineAndPlayEveryState
             const char* trigger;
             bool squat;
             const char* state;
-        } steps[] = {{"Move", false, "Move"},    {"Jump", false, "Jump"},      {"Flip", false, "Flip"},
-                     {nullptr, true, "SquatMove"}, {"Idle", true, "Squat"},     {"Idle", false, "Idle"},
-                     {"Hit", false, "Hit"},      {"Reload", false, "Reload"}, {"Shoot", false, "Shoot"},
+        } steps[] = {{"Move", false, "Move"},        {"Jump", false, "Jump"},     {"Flip", false, "Flip"},
+                     {nullptr, true, "SquatMove"},   {"Idle", true, "Squat"},     {"Idle", false, "Idle"},
+                     {"Hit", false, "Hit"},          {"Reload", false, "Reload"}, {"Shoot", false, "Shoot"},
                      {"HeadDead", false, "HeadDead"}};
         for (const auto& step : steps) {
             if (std::string(step.state) == "SquatMove") {
@@ -234,7 +237,8 @@ TEST_F(BattleContentTest, BodiesAreHitInTheHeadAboveTheHeadLineAndPlayEveryState
             animator->SetBool("Squat", step.squat);
             if (step.trigger) animator->SetTrigger(step.trigger);
             run(0.1f);
-            EXPECT_EQ(animator->CurrentStateName(), step.state) << "after " << (step.trigger ? step.trigger : "Squat");
+            EXPECT_EQ(animator->CurrentStateName(), step.state)
+                << "after " << (step.trigger ? step.trigger : "Squat");
             run(1.5f);
         }
         EXPECT_EQ(animator->CurrentStateName(), "HeadDead") << "the dead stay down";
@@ -245,7 +249,8 @@ TEST_F(BattleContentTest, BodiesAreHitInTheHeadAboveTheHeadLineAndPlayEveryState
 TEST_F(BattleContentTest, GunsSitWhereTheRigShootsFromAndHaveTheirClips) {
     const GunData guns("GunData.txt");
     engine::Engine engine;
-    engine::SceneObject& player = engine::Instantiate(*engine::Resources::RequireTemplate("Prefabs/Battle/Player"));
+    engine::SceneObject& player =
+        engine::Instantiate(*engine::Resources::RequireTemplate("Prefabs/Battle/Player"));
     engine.StepFixed();
     EXPECT_EQ(player.Tag(), "TAG_PLAYER");
     engine::SceneObject* weapon = player.FindChild("Cameras/NormalCamera/Weapon");

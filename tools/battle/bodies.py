@@ -24,6 +24,8 @@ LOOKS = [
     ("1007", 1, 1.5, "#1C1F26", "#14161A", "#D63C3C", "officer", "#1C1F26", "heavy"),
 ]
 BODY_TEMPLATES = {"Enemy1": "1001", "Enemy2": "1003"}
+GUN_LENGTHS = {"pistol": 0.18, "rifle": 0.7, "shotgun": 0.65, "smg": 0.45, "sniper": 0.85, "carbine": 0.6,
+               "heavy": 0.8}
 SKIN = "#E0A878"
 BOOT = "#2A2420"
 METAL = "#30343A"
@@ -99,8 +101,9 @@ class Body:
             g.part("Foot" + side, "LegLower" + side, (0, -0.3, 0), self.mesh_box((0.13, 0.06, 0.24), (0, -0.03, 0.04), BOOT))
         # The gun's barrel runs along the hand's -Y: forward when the arm is raised to aim.
         g.part("Gun", "HandR", (0, -0.05, 0.04), self.gun_mesh(), turn("x", 90))
+        # The muzzle of the gun as the aiming pose holds it: the right arm raised forward.
         g.part("PosList", None, None)
-        g.part("ShootPoint", "PosList", (0.05, 1.1, 0.55))
+        g.part("ShootPoint", "PosList", (0.25 if heavy else 0.23, 1.1, round(0.42 + GUN_LENGTHS[self.gun] * 0.9, 3)))
 
     def headwear(self, head):
         h, kind = self.hat, self.headgear
@@ -129,9 +132,7 @@ class Body:
         """The enemy's gun, held in the right hand with the barrel along +Z."""
         m = Mesh()
         kind = self.gun
-        lengths = {"pistol": 0.18, "rifle": 0.7, "shotgun": 0.65, "smg": 0.45, "sniper": 0.85, "carbine": 0.6,
-                   "heavy": 0.8}
-        length = lengths[kind]
+        length = GUN_LENGTHS[kind]
         m.box((0, 0.02, length / 2 - 0.08), (0.05, 0.07, length), METAL)
         if kind != "pistol":
             m.box((0, 0.0, -0.2), (0.045, 0.08, 0.22), "#6E4A2A" if kind in ("rifle", "sniper", "shotgun") else METAL)
@@ -164,9 +165,10 @@ class Body:
                                                                  (1.0, [0, 0.72, 0])])] + arms)
         g.animation("WalkSide", [swing("LegUpperL", "z", 18, 1.0), swing("LegUpperR", "z", 18, 1.0),
                                  swing("Chest", "y", 6, 1.0)] + arms)
-        # Crouched: the legs fold so that the feet come 0.25 up towards the hips; the mover
-        # lowers the whole body by the same 0.25, so the feet stay on the ground.
-        thigh, shin = self.crouch_angles(0.25)
+        # Crouched: the legs fold so that the feet come up towards the hips by what the mover
+        # lowers the whole body (0.25 in the world, less in the body's own units when it is
+        # scaled up), so the feet stay on the ground.
+        thigh, shin = self.crouch_angles(0.25 / self.size)
         crouch = [hold("LegUpperL", turn("x", -thigh)), hold("LegUpperR", turn("x", -thigh)),
                   hold("LegLowerL", turn("x", shin)), hold("LegLowerR", turn("x", shin)),
                   hold("FootL", turn("x", thigh - shin)), hold("FootR", turn("x", thigh - shin))]

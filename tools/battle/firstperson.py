@@ -32,8 +32,8 @@ OTHER_POSE = ((-0.12, -1.729, 0.67), (-16.07, 5.05, 0))
 
 # Where the trigger of each class sits in the camera's view, and how the gun is turned there:
 # low on the right, the barrel turned in a little so that it points at the aim far ahead.
-VIEW_PLACE = {HANDGUN: (0.075, -0.14, 0.42), SHOTGUN: (0.075, -0.15, 0.33),
-              SMG: (0.075, -0.145, 0.35), RIFLE: (0.075, -0.15, 0.33)}
+VIEW_PLACE = {HANDGUN: (0.075, -0.14, 0.42), SHOTGUN: (0.08, -0.165, 0.37),
+              SMG: (0.08, -0.16, 0.39), RIFLE: (0.08, -0.165, 0.37)}
 VIEW_TURN = {cls: mat_mul(yaw(-6.0), mat_mul(pitch(-3.0), roll(-4.0))) for cls in (SHOTGUN, SMG, RIFLE)}
 # A handgun is held further out and turned in more, so that its side shows and not only its slide.
 VIEW_TURN[HANDGUN] = mat_mul(yaw(-13.0), mat_mul(pitch(-4.0), roll(-8.0)))
@@ -150,9 +150,10 @@ class GunParts:
 
     def long_gun(self, receiver, barrel, stock, mag_len, bore, fore_len):
         b, t = self.body, self.t
-        b.box((0, 0.02, receiver / 2 - 0.06), (0.045, 0.07, receiver), self.metal, top=self.light)
+        b.box((0, 0.02, receiver / 2 - 0.06), (0.045, 0.07, receiver), self.metal, top=shade(self.metal, 0.12))
+        b.box((0, 0.056, receiver / 2 - 0.06), (0.012, 0.004, receiver * 0.9), self.light)  # a bright top rib
         front = receiver - 0.06
-        b.prism((0, bore, front + barrel / 2), 0.012 if self.cls != SHOTGUN else 0.016, barrel, 8, self.trim,
+        b.prism((0, bore, front + barrel / 2), 0.012 if self.cls != SHOTGUN else 0.02, barrel, 8, self.trim,
                 pitch(90))
         self.muzzle = front + barrel
         if fore_len:
@@ -170,6 +171,7 @@ class GunParts:
     def shotgun(self):
         t = self.t
         self.long_gun(0.2, 0.44 + 0.01 * t, 0.22, 0.0, 0.035, 0.16)
+        self.body.box((0, 0.058, self.muzzle - 0.02), (0.01, 0.01, 0.01), "#FFE885")  # the bead sight
         if t == 1:  # side by side
             self.body.prism((0.022, 0.035, 0.14 + 0.23), 0.014, 0.46, 8, self.trim, pitch(90))
         tube = self.body
@@ -192,6 +194,7 @@ class GunParts:
         self.hands.__init__()
         self.right_hand(-0.02)
         self.left_hand(0.3, 0.01)
+        self.body.box((0, 0.075, self.muzzle - 0.06), (0.008, 0.05, 0.012), self.trim)  # front sight post
         if t >= 6:  # scope
             self.body.prism((0, 0.1, 0.05), 0.022, 0.2, 8, self.dark, pitch(90))
 

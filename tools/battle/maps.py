@@ -282,6 +282,14 @@ def round_tree(b, x, z, height=5.0, leaves="#3E9B3A"):
     b.box("Decor", (x + 0.4, height + 1.2, z - 0.3), (1.6, 1.2, 1.6), shade(leaves, 0.1))
 
 
+def corrugate(b, side, z, h, colour):
+    """The ribs of a shipping container's side, either side of its door."""
+    x = side * (STREET - 0.16)
+    for k in range(-5, 6):
+        if abs(k * 0.5) > DOOR_WIDTH / 2 + 0.2:
+            b.box("Buildings", (x, h / 2, z + k * 0.5), (0.05, h - 0.2, 0.12), shade(colour, -0.25))
+
+
 def barrel(b, x, z, colour):
     b.mesh("Props").prism((x, 0.45, z), 0.3, 0.9, 8, colour)
     b.mesh("Props").prism((x, 0.6, z), 0.31, 0.06, 8, shade(colour, -0.3))
@@ -347,6 +355,10 @@ class Desert(Theme):
         car(self.b, -5.2, 13.0, "#D63C3C")
         for x, z in ((-16.0, 3.0), (16.5, 20.0), (-16.5, 38.0)):
             palm(self.b, x, z, 6.0)
+        # A minaret-like tower with a dome over the far end: the town's landmark.
+        self.b.box("Buildings", (4.5, 5.5, FAR_WALL + 3.0), (1.6, 11.0, 1.6), "#E3A867")
+        self.b.box("Buildings", (4.5, 11.2, FAR_WALL + 3.0), (2.0, 0.4, 2.0), "#C98B55")
+        self.b.mesh("Buildings").prism((4.5, 12.2, FAR_WALL + 3.0), 0.9, 1.6, 10, "#2F8CFF", radius_end=0.1)
 
 
 class Snow(Theme):
@@ -383,6 +395,9 @@ class Snow(Theme):
         for x, z in ((5.6, 3.0), (-5.6, 12.8), (5.6, 36.2)):
             self.b.box("Props", (x, 0.3, z), (1.0, 0.6, 2.0), "#F7FAFF")  # snow drifts
         car(self.b, -5.0, 2.0, "#4F6B3A")
+        # The outpost's radio mast behind the far cabin, its lamp red against the snow.
+        self.b.mesh("Decor").prism((-4.0, 8.0, FAR_WALL + 3.5), 0.12, 16.0, 6, "#C9D0D8")
+        self.b.box("Decor", (-4.0, 16.2, FAR_WALL + 3.5), (0.4, 0.4, 0.4), "#F0443A")
 
 
 class Warehouse(Theme):
@@ -401,10 +416,7 @@ class Warehouse(Theme):
         super().house(side, z)
 
     def facade(self, side, z, h):
-        x = side * (STREET - 0.16)
-        for k in range(-5, 6):
-            if abs(k * 0.5) > DOOR_WIDTH / 2 + 0.2:
-                self.b.box("Buildings", (x, h / 2, z + k * 0.5), (0.05, h - 0.2, 0.12), shade(self.wall, -0.25))
+        corrugate(self.b, side, z, h, self.wall)
         self.b.box("Props", (side * (STREET - 0.6), 0.08, z + 2.0), (1.1, 0.16, 1.1), "#B8804D")  # pallet
 
     def boundary(self):
@@ -494,10 +506,7 @@ class Harbour(Theme):
                    (HOUSE_DEPTH - 0.5, 2.9, HOUSE_LENGTH - 0.4), top)
 
     def facade(self, side, z, h):
-        x = side * (STREET - 0.16)
-        for k in range(-5, 6):
-            if abs(k * 0.5) > DOOR_WIDTH / 2 + 0.2:
-                self.b.box("Buildings", (x, h / 2, z + k * 0.5), (0.05, h - 0.2, 0.12), shade(self.wall, -0.25))
+        corrugate(self.b, side, z, h, self.wall)
 
     def floor(self):
         super().floor()

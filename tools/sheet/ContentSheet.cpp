@@ -29,7 +29,7 @@ constexpr int kHeight = 480;
 constexpr int kGunCount = 40;
 
 const std::vector<std::string> kMaps = {"Maps/Map001", "Maps/Map002", "Maps/Map003", "Maps/Map004",
-                                        "Maps/Map005", "MapBase", "MapShip"};
+                                        "Maps/Map005", "MapBase",     "MapShip"};
 
 [[noreturn]] void Fail(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
@@ -54,8 +54,8 @@ engine::SceneObject& HoldGun(engine::SceneObject& player, int n) {
     engine::SceneObject* weapon = player.FindChild("Cameras/NormalCamera/Weapon");
     if (!weapon) Fail("Prefabs/Battle/Player: no Cameras/NormalCamera/Weapon");
     const std::string model = GunModel(n);
-    engine::SceneObject& gun =
-        engine::Instantiate(*engine::Resources::RequireTemplate("Guns/PlayerGun/" + model + "/Gun"), &weapon->GetNode());
+    engine::SceneObject& gun = engine::Instantiate(
+        *engine::Resources::RequireTemplate("Guns/PlayerGun/" + model + "/Gun"), &weapon->GetNode());
     const int handgun = n <= 10 ? 1 : 0;
     const armory::GunHoldPose pose = armory::GunHoldPose::For(model, handgun ? 1 : 2);
     gun.GetNode().SetLocalPosition(pose.position);
@@ -64,7 +64,8 @@ engine::SceneObject& HoldGun(engine::SceneObject& player, int n) {
 }
 
 engine::SceneObject& PlacePlayer(engine::SceneObject& map) {
-    engine::SceneObject& player = engine::Instantiate(*engine::Resources::RequireTemplate("Prefabs/Battle/Player"));
+    engine::SceneObject& player =
+        engine::Instantiate(*engine::Resources::RequireTemplate("Prefabs/Battle/Player"));
     if (const engine::SceneObject* spot = map.FindChild("MapPathPoint/1_1"))
         player.GetNode().SetPosition(spot->GetNode().Position());
     return player;
@@ -75,7 +76,8 @@ void PlaceFirstWave(engine::SceneObject& map) {
     for (int path = 11; path <= 16; ++path) {
         const engine::SceneObject* point = nullptr;
         for (int n = 1;; ++n) {
-            const auto* next = map.FindChild("MapPathPoint/" + std::to_string(path) + "_" + std::to_string(n));
+            const auto* next =
+                map.FindChild("MapPathPoint/" + std::to_string(path) + "_" + std::to_string(n));
             if (!next) break;
             point = next;
         }
@@ -93,7 +95,8 @@ void Paste(engine::Picture& sheet, const engine::Picture& picture, int index, in
     for (int y = 0; y < picture.height && y < kHeight; ++y)
         for (int x = 0; x < picture.width && x < kWidth; ++x) {
             const std::uint8_t* from = picture.At(x, y);
-            std::uint8_t* to = sheet.pixels.data() + (static_cast<std::size_t>(y0 + y) * sheet.width + x0 + x) * 4;
+            std::uint8_t* to =
+                sheet.pixels.data() + (static_cast<std::size_t>(y0 + y) * sheet.width + x0 + x) * 4;
             std::copy(from, from + 4, to);
         }
 }
@@ -160,7 +163,8 @@ int main(int argc, char** argv) {
 
     // Every look, close up, in the pose the animator holds after the given number of frames.
     const std::vector<std::string> looks = {"1001", "1002", "1003", "1004", "1005", "1006", "1007"};
-    const std::vector<std::pair<std::string, int>> poses = {{"", 30}, {"Move", 40}, {"Squat", 40}, {"Death", 70}};
+    const std::vector<std::pair<std::string, int>> poses = {
+        {"", 30}, {"Move", 40}, {"Squat", 40}, {"Death", 70}};
     engine::Picture bodies = Sheet(static_cast<int>(looks.size() * poses.size()), 7);
     int index = 0;
     for (const auto& [state, frames] : poses)
