@@ -61,6 +61,22 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             else if (arg == "--dump") out.dump = *v;
             else if (arg == "--scene") out.scene = *v;
             else out.screenshot = *v;
+        } else if (arg == "--dev") {
+            out.dev = true;
+        } else if (arg == "--autoplay") {
+            out.autoplay = true;
+        } else if (arg == "--demo") {
+            out.autoplay = out.demo = true;
+        } else if (arg == "--level" || arg == "--gun" || arg == "--levels") {
+            const std::string* v = value();
+            int n = 0;
+            if (!v || !ParseNumber(*v, n) || n < 1) return arg + " needs a whole number above 0";
+            if (arg == "--level")
+                out.level = n;
+            else if (arg == "--gun")
+                out.gun = n;
+            else
+                out.levels = n;
         } else if (arg == "--window") {
             const std::string* v = value();
             if (!v || !ParseSize(*v, out.windowWidth, out.windowHeight)) return "--window needs WIDTHxHEIGHT";
@@ -68,8 +84,10 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             return "unknown option: " + arg;
         }
     }
-    // A script drives the headless game.
-    if (out.script) out.headless = true;
+    // A script and the bot drive the headless game.
+    if (out.script || out.autoplay) out.headless = true;
+    if ((out.level || out.gun) && out.scene != "BattleScene")
+        return "--level and --gun go with --scene BattleScene";
     return std::nullopt;
 }
 
@@ -97,6 +115,12 @@ std::string CommandLine::Usage() {
            "  --assets DIR        use the content in DIR instead of the built-in folder\n"
            "  --screenshot FILE   after the run, write the last frame to FILE (PNG)\n"
            "  --scene NAME        start the scene NAME once the boot scene has loaded the game's data\n"
+           "  --level ID          with --scene BattleScene: the level to play (10001 is the first)\n"
+           "  --gun ID            with --scene BattleScene: the battle gun (a weapon ID)\n"
+           "  --dev               development aids (the battle's win and lose buttons)\n"
+           "  --autoplay          a bot plays levels headless and prints one JSON line per level\n"
+           "  --levels N          with --autoplay: how many levels (default 1)\n"
+           "  --demo              the bot plays the first level; screenshots of the fight go to the data directory\n"
            "  --window WxH        window size (default 540x960)\n"
            "Exit codes: 0 success, 1 a failed expectation, 2 broken game data.\n";
 }

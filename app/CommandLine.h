@@ -28,6 +28,16 @@ struct CommandLine {
     // The script driver writes its dump here when the script ends.
     std::optional<std::string> dump;
     std::optional<std::string> scene;
+    // A level and a gun to start the battle scene with (--scene BattleScene).
+    std::optional<int> level;
+    std::optional<int> gun;
+    // Development aids in the battle (the buttons that end a level at once).
+    bool dev = false;
+    // The bot plays levels; --levels says how many (one result line each).
+    bool autoplay = false;
+    // The bot plays the first level and pictures of the fight go into the data directory.
+    bool demo = false;
+    int levels = 1;
     int windowWidth = 540;
     int windowHeight = 960;
 

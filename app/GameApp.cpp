@@ -4,6 +4,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/AutoplayBot.h"
 #include "app/FrameCapture.h"
 #include "app/FrameRenderer.h"
 #include "app/ScriptDriver.h"
@@ -15,6 +16,7 @@
 #include "engine/time/WallClock.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiLocator.h"
+#include "game/battle/GameScene.h"
 
 namespace armory {
 
@@ -32,6 +34,9 @@ int GameApp::Run(const CommandLine& commandLine) {
     m_SessionOptions.seed = commandLine.RunSeed(std::random_device{}());
     m_SessionOptions.headless = commandLine.headless;
     m_StartScene = commandLine.scene.value_or("");
+    m_StartLevel = commandLine.level;
+    m_StartGun = commandLine.gun;
+    GameScene::SetDevButtons(commandLine.dev);
     if (commandLine.logTarget) engine::Log::Configure(*commandLine.logTarget);
     if (!commandLine.logTarget || *commandLine.logTarget == "-")
         engine::Log::Configure((m_SessionOptions.dataDir / "armory.log").string());
@@ -47,15 +52,19 @@ int GameApp::Run(const CommandLine& commandLine) {
         driver.SetScreenshotWriter([](const std::string& file) { return FrameCapture::WritePng(file); });
         return driver.RunFile(*commandLine.script);
     }
+    if (commandLine.autoplay) {
+        CommandLine bot = commandLine;
+        bot.headless = true;
+        return RunAutoplay(bot, commandLine.demo ? 1 : commandLine.levels, commandLine.demo);
+    }
     if (commandLine.headless) return RunHeadless(commandLine);
     if (!engine::SdlWindow::DisplayAvailable()) {
-        std::cout << "No display is available: running a short headless demo instead of the window.\n";
+        std::cout
+            << "No display is available: the bot plays the first level headless instead of the window.\n";
+        m_SessionOptions.headless = true;
         CommandLine demo = commandLine;
         demo.headless = true;
-        if (!demo.frames && !demo.seconds) demo.seconds = 10.0;
-        m_SessionOptions.headless = true;
-        m_SessionOptions.seed = demo.RunSeed(m_SessionOptions.seed);
-        return RunHeadless(demo);
+        return RunAutoplay(demo, 1, true);
     }
     return RunWindow(commandLine);
 }
@@ -69,6 +78,7 @@ bool GameApp::WriteScreenshot(const std::string& file) {
 std::unique_ptr<GameSession> GameApp::NewSession() const {
     auto session = std::make_unique<GameSession>(m_SessionOptions);
     session->SetStartScene(m_StartScene);
+    session->SetStartLevel(m_StartLevel, m_StartGun);
     if (!session->Start()) return nullptr;
     return session;
 }
@@ -100,6 +110,22 @@ int GameApp::RunHeadless(const CommandLine& commandLine) {
     return captured ? 0 : 1;
 }
 
+int GameApp::RunAutoplay(const CommandLine& commandLine, int levels, bool screenshots) {
+    // The bot plays headless: a fixed seed unless --seed, a clock at a whole second.
+    m_SessionOptions.headless = true;
+    m_SessionOptions.seed = commandLine.RunSeed(m_SessionOptions.seed);
+    StartHeadlessClock(commandLine);
+    auto session = NewSession();
+    if (!session) return 1;
+    AutoplayBot bot(*session, std::cout);
+    if (screenshots)
+        bot.SetScreenshots(m_SessionOptions.dataDir,
+                           [](const std::filesystem::path& file) { return FrameCapture::WritePng(file); });
+    const int code = bot.Run(levels);
+    session->Quit();
+    return code;
+}
+
 int GameApp::RunWindow(const CommandLine& commandLine) {
     engine::SdlWindow window;
     if (!window.Open("Armory", commandLine.windowWidth, commandLine.windowHeight)) return 1;
@@ -112,7 +138,8 @@ int GameApp::RunWindow(const CommandLine& commandLine) {
     FrameRenderer renderer;
     session->GetEngine().SetRenderer([&window, &renderer] {
         if (window.TakeRedrawRequest()) renderer.Invalidate();
-        if (renderer.DrawIfChanged(window.Width(), window.Height(), window.OutputWidth(), window.OutputHeight()))
+        if (renderer.DrawIfChanged(window.Width(), window.Height(), window.OutputWidth(),
+                                   window.OutputHeight()))
             window.Present();
         else
             window.WaitForNextFrame();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 
@@ -16,11 +19,15 @@ private:
     static void StartHeadlessClock(const CommandLine& commandLine);
     int RunHeadless(const CommandLine& commandLine);
     int RunWindow(const CommandLine& commandLine);
+    // The bot plays levels headless; with screenshots, a few pictures of the first fight.
+    int RunAutoplay(const CommandLine& commandLine, int levels, bool screenshots);
     bool LimitReached(const CommandLine& commandLine, GameSession& session) const;
     static bool WriteScreenshot(const std::string& file);
 
     GameSession::Options m_SessionOptions;
     std::string m_StartScene;
+    std::optional<int> m_StartLevel;
+    std::optional<int> m_StartGun;
 };
 
 }  // namespace armory

@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/EventSystem.h"
+#include "game/battle/BattleEntry.h"
 #include "game/flow/GameInstaller.h"
+#include "game/flow/GameManager.h"
 
 namespace armory {
 
@@ -44,8 +46,13 @@ bool GameSession::StartSceneAfterBoot() {
         return false;
     }
     // The boot scene's Awake has read the tables and defaults by the time it is loaded.
-    scenes.AddSceneLoadedListener([&scenes, scene](const std::string& loaded) {
-        if (loaded == GameInstaller::BootSceneName()) scenes.LoadScene(scene);
+    scenes.AddSceneLoadedListener([this, &scenes, scene](const std::string& loaded) {
+        if (loaded != GameInstaller::BootSceneName()) return;
+        if (scene == GameManager::kBattleScene && !BattleEntry::Prepare(m_StartLevel, m_StartGun)) {
+            engine::Application::Main().Quit();
+            return;
+        }
+        scenes.LoadScene(scene);
     });
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -27,6 +28,11 @@ public:
     // A scene to switch to once the boot scene has loaded the game's data, instead of the
     // normal way on from the boot scene; set before Start.
     void SetStartScene(std::string scene) { m_StartScene = std::move(scene); }
+    // The level and gun the battle scene starts with, when it is the start scene.
+    void SetStartLevel(std::optional<int> level, std::optional<int> gun) {
+        m_StartLevel = level;
+        m_StartGun = gun;
+    }
     // Opens the save and loads the boot scene (it appears at the end of the first frame).
     // False when the save cannot be made or the start scene does not exist.
     bool Start();
@@ -52,6 +58,8 @@ private:
 
     Options m_Options;
     std::string m_StartScene;
+    std::optional<int> m_StartLevel;
+    std::optional<int> m_StartGun;
     engine::KeyValueStore m_Store;
     std::unique_ptr<engine::Engine> m_Engine;
     bool m_Ended = false;

@@ -8,9 +8,16 @@
 #include "app/ScriptParser.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/WallClock.h"
 #include "game/ads/AdSettings.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/BattleTypes.h"
+#include "game/battle/EntityStateComponent.h"
+#include "game/battle/HealthComponent.h"
+#include "game/battle/PlayerControllerComponent.h"
+#include "game/battle/TimeLineManager.h"
 #include "game/billing/BillingService.h"
 #include "game/flow/GameInstaller.h"
 
@@ -19,12 +26,51 @@ namespace armory {
 namespace {
 std::optional<engine::Key> KeyByName(const std::string& name) {
     static const std::pair<const char*, engine::Key> keys[] = {
-        {"escape", engine::Key::Escape}, {"space", engine::Key::Space}, {"w", engine::Key::W},
-        {"a", engine::Key::A},           {"s", engine::Key::S},         {"d", engine::Key::D},
+        {"escape", engine::Key::Escape}, {"space", engine::Key::Space},  {"w", engine::Key::W},
+        {"a", engine::Key::A},           {"s", engine::Key::S},          {"d", engine::Key::D},
         {"j", engine::Key::J},           {"return", engine::Key::Return}};
     for (const auto& [n, k] : keys)
         if (name == n) return k;
     return std::nullopt;
+}
+
+nlohmann::ordered_json Position(const engine::Vector3& p) {
+    // Millimetres are enough, and keep the dump the same on every machine.
+    auto round = [](float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; };
+    return {round(p.x), round(p.y), round(p.z)};
+}
+
+// The level as the driver sees it: level, wave, difficulty, the player and every living enemy.
+nlohmann::ordered_json BattleDump(const BattleManager& battle) {
+    nlohmann::ordered_json out;
+    out["level"] = battle.m_curLevelId;
+    if (const auto* timeline = battle.GetComponent<TimeLineManager>())
+        out["wave"] = {{"round", timeline->RoundIndex()}, {"order", timeline->OrderIndex()}};
+    out["difficulty"] = static_cast<int>(battle.GetHardLevel());
+    const engine::SceneObject* player = battle.GetPlayer();
+    const auto* state = player ? player->GetComponent<EntityStateComponent>() : nullptr;
+    out["player"] = {{"health", state ? state->GetHp() : 0}, {"bullets", state ? state->GetBulletNum() : 0}};
+    const auto* controller = player ? player->GetComponent<PlayerControllerComponent>() : nullptr;
+    const engine::Camera* view = controller ? controller->NormalCamera() : nullptr;
+    nlohmann::ordered_json enemies = nlohmann::ordered_json::array();
+    for (engine::SceneObject* enemy : engine::SceneObject::FindAllWithTag(kTagEnemy)) {
+        const auto* health = enemy->GetComponent<EntityStateComponent>();
+        if (!health || health->GetHp() <= 0 || !enemy->GetComponent<HealthComponent>()) continue;
+        const engine::Vector3 at = enemy->GetNode().Position();
+        bool onScreen = false;
+        if (view) {
+            const engine::Vector3 v = view->WorldToViewportPoint(at + engine::Vector3(0.0f, 1.0f, 0.0f));
+            onScreen = v.z > 0.0f && v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f;
+        }
+        const std::string& name = enemy->Name();
+        enemies.push_back({{"name", name},
+                           {"actor", name.substr(0, name.find('_'))},
+                           {"health", health->GetHp()},
+                           {"position", Position(at)},
+                           {"onScreen", onScreen}});
+    }
+    out["enemies"] = enemies;
+    return out;
 }
 
 std::string StoredValueText(engine::KeyValueStore& store, const std::string& key) {
@@ -33,6 +79,72 @@ std::string StoredValueText(engine::KeyValueStore& store, const std::string& key
     return {};
 }
 }  // namespace
+
+AimingFinger& ScriptDriver::Finger() {
+    if (!m_Finger) m_Finger = std::make_unique<AimingFinger>(m_Session->GetEngine().GetInput());
+    return *m_Finger;
+}
+
+std::optional<ScriptDriver::Failure> ScriptDriver::Aim(const std::vector<std::string>& words) {
+    if (words.size() == 2 && words[1] == "off") {
+        m_AimTarget = nullptr;
+        Finger().Lift();
+        RunFrames(1);
+        return std::nullopt;
+    }
+    if (words.size() < 2 || words.size() > 3 || (words.size() == 3 && words[2] != "head"))
+        return Failure{2, "usage: aim TARGET [head] | aim off"};
+    std::string error;
+    engine::SceneObject* target = ResolveTarget(words[1], error);
+    if (!target) return Failure{1, "aim: " + error};
+    if (!target->GetComponent<HealthComponent>()) return Failure{1, "aim: " + words[1] + " is not a fighter"};
+    m_AimTarget = target;
+    m_AimHead = words.size() == 3;
+    Finger().Press();
+    // A person needs a moment to bring the crosshair over; ten seconds is plenty.
+    const std::int64_t limit = static_cast<std::int64_t>(10.0 / m_Session->GetEngine().FixedStep());
+    for (std::int64_t frame = 0; frame < limit; ++frame) {
+        if (!m_AimTarget) return Failure{1, "aim: " + words[1] + " was gone before the crosshair reached it"};
+        if (AimingFinger::OnTarget(*m_AimTarget)) return std::nullopt;
+        RunFrames(1);
+        if (!m_Session || m_Session->Ended()) return Failure{1, "aim: the game has quit"};
+    }
+    return Failure{1, "aim: the crosshair did not reach " + words[1] + " in 10 s"};
+}
+
+std::optional<ScriptDriver::Failure> ScriptDriver::ExpectBattle(const std::vector<std::string>& words) {
+    const BattleManager* battle = BattleManager::GetInstance();
+    if (!battle) return Failure{1, "there is no battle"};
+    auto number = [](const std::string& text, int& out) {
+        double value = 0;
+        if (!ScriptParser::ParseDouble(text, value)) return false;
+        out = static_cast<int>(value);
+        return true;
+    };
+    int expected = 0, order = 0;
+    if (words[1] == "entity") {
+        if (words.size() != 5 || words[3] != "health" || !number(words[4], expected))
+            return Failure{2, "usage: expect entity NAME health N"};
+        std::string error;
+        engine::SceneObject* object = ResolveTarget(words[2], error);
+        const auto* state = object ? object->GetComponent<EntityStateComponent>() : nullptr;
+        if (!state) return Failure{1, object ? words[2] + " has no health" : error};
+        if (state->GetHp() != expected)
+            return Failure{1, words[2] + " has health " + std::to_string(state->GetHp())};
+    } else if (words[1] == "enemies") {
+        if (words.size() != 3 || !number(words[2], expected)) return Failure{2, "usage: expect enemies N"};
+        if (battle->GetEnemyNum() != expected)
+            return Failure{1, std::to_string(battle->GetEnemyNum()) + " enemies are left"};
+    } else {
+        const auto* timeline = battle->GetComponent<TimeLineManager>();
+        if (words.size() != 4 || !number(words[2], expected) || !number(words[3], order))
+            return Failure{2, "usage: expect wave ROUND ORDER"};
+        if (timeline->RoundIndex() != expected || timeline->OrderIndex() != order)
+            return Failure{1, "the wave is round " + std::to_string(timeline->RoundIndex()) + " order " +
+                                  std::to_string(timeline->OrderIndex())};
+    }
+    return std::nullopt;
+}
 
 ScriptDriver::ScriptDriver(SessionFactory factory) : m_Factory(std::move(factory)) {}
 
@@ -121,11 +233,14 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std
         input.QueueKeyUp(*key);
         RunFrames(1);
     } else if (verb == "focus") {
-        if (words.size() != 2 || (words[1] != "lost" && words[1] != "gained")) return bad("usage: focus lost|gained");
+        if (words.size() != 2 || (words[1] != "lost" && words[1] != "gained"))
+            return bad("usage: focus lost|gained");
         const bool gained = words[1] == "gained";
         m_Session->GetEngine().NotifyFocus(gained);
         m_Session->GetEngine().NotifyPause(!gained);
         RunFrames(1);
+    } else if (verb == "aim") {
+        return Aim(words);
     } else if (verb == "expect") {
         return Expect(words, line);
     } else if (verb == "dump") {
@@ -172,12 +287,15 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std
 
 void ScriptDriver::RunFrames(std::int64_t frames) {
     for (std::int64_t i = 0; i < frames && !m_Session->Ended(); ++i) {
+        if (engine::SceneObject* target = m_AimTarget.Get()) Finger().Follow(*target, m_AimHead);
         m_Session->FixedFrame();
         if (m_Session->QuitRequested()) EndSession();
     }
 }
 
 void ScriptDriver::Relaunch() {
+    m_Finger.reset();
+    m_AimTarget = nullptr;
     m_Session.reset();
     m_Session = m_Factory();
 }
@@ -200,9 +318,9 @@ engine::SceneObject* ScriptDriver::ResolveTarget(const std::string& target, std:
         for (const auto& child : o->Children()) stack.push_back(child.get());
     }
     if (matches.size() == 1) return matches.front();
-    error = matches.empty() ? "no active object named " + target
-                            : std::to_string(matches.size()) + " active objects are named " + target +
-                                  "; use a path";
+    error = matches.empty()
+                ? "no active object named " + target
+                : std::to_string(matches.size()) + " active objects are named " + target + "; use a path";
     return nullptr;
 }
 
@@ -211,11 +329,14 @@ bool ScriptDriver::Locate(const std::string& target, std::optional<engine::Vecto
     engine::SceneObject* object = ResolveTarget(target, error);
     if (!object) return false;
     position = m_Locator ? m_Locator(*object) : std::nullopt;
-    if (!position) engine::Log::Info("script: " + target + " is " + object->Path() + ", which has no place on the screen");
+    if (!position)
+        engine::Log::Info("script: " + target + " is " + object->Path() +
+                          ", which has no place on the screen");
     return true;
 }
 
-std::optional<ScriptDriver::Failure> ScriptDriver::Pointer(const std::string& verb, const std::string& target) {
+std::optional<ScriptDriver::Failure> ScriptDriver::Pointer(const std::string& verb,
+                                                           const std::string& target) {
     std::string error;
     std::optional<engine::Vector2> position;
     if (!Locate(target, position, error)) return Failure{1, verb + ": " + error};
@@ -275,6 +396,8 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Expect(const std::vector<std:
         if (!store.HasKey(words[2])) return Failure{1, "the key " + words[2] + " is not stored"};
         const std::string actual = StoredValueText(store, words[2]);
         if (actual != expected) return Failure{1, words[2] + " is \"" + actual + "\""};
+    } else if (what == "entity" || what == "enemies" || what == "wave") {
+        return ExpectBattle(words);
     } else if (what == "nokey") {
         engine::KeyValueStore& store = m_Session->Store();
         if (store.HasKey(words[2]))
@@ -292,6 +415,7 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Dump(const std::string& file)
     nlohmann::ordered_json keys = nlohmann::ordered_json::object();
     for (const auto& entry : m_Session->Store().Entries()) keys[entry.key] = entry.value;
     dump["keys"] = keys;
+    if (const BattleManager* battle = BattleManager::GetInstance()) dump["battle"] = BattleDump(*battle);
     dump["log"] = engine::Log::Recent(200);
     std::ofstream out(file);
     if (!out) return Failure{2, "cannot write " + file};

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
+#include "game/battle/AimingFinger.h"
 
 namespace engine {
 class SceneObject;
@@ -50,6 +52,9 @@ private:
     std::optional<Failure> Drag(const std::string& from, const std::string& to);
     std::optional<Failure> Expect(const std::vector<std::string>& words, const std::string& rest);
     std::optional<Failure> Dump(const std::string& file);
+    std::optional<Failure> Aim(const std::vector<std::string>& words);
+    std::optional<Failure> ExpectBattle(const std::vector<std::string>& words);
+    AimingFinger& Finger();
     engine::SceneObject* ResolveTarget(const std::string& target, std::string& error);
     // Resolves the target and finds where to touch it; an object without a place on the screen
     // is reported and leaves position empty. Returns false when the target names no object.
@@ -66,6 +71,10 @@ private:
     std::optional<std::filesystem::path> m_FinalDump;
     // Without a final dump asked for, there is nothing to miss.
     bool m_FinalDumpWritten = true;
+    // The aim command's finger, and the fighter it keeps the crosshair on between commands.
+    std::unique_ptr<AimingFinger> m_Finger;
+    engine::Ref<engine::SceneObject> m_AimTarget;
+    bool m_AimHead = false;
 };
 
 }  // namespace armory

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -38,7 +39,12 @@ SdlWindow::~SdlWindow() {
 
 bool SdlWindow::DisplayAvailable() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    const bool available = SDL_GetNumVideoDisplays() > 0;
+    // SDL falls back to its off-screen driver when no display answers: that is no display for a
+    // player, unless it was asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool fallback = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    const bool asked = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    const bool available = SDL_GetNumVideoDisplays() > 0 && (!fallback || asked);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return available;
 }

@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Text.h"
+#include "game/battle/BattleTypes.h"
 #include "game/config/Const.h"
 #include "game/core/EventName.h"
 #include "game/idle/IdleWeaponView.h"
@@ -18,6 +20,7 @@
 #include "game/model/TaskModel.h"
 #include "game/model/UserModel.h"
 #include "game/model/WeaponModel.h"
+#include "game/ui/UIBase.h"
 
 namespace armory {
 
@@ -68,6 +71,23 @@ int GameManager::GetCurrentWeaponMagazine() const {
     return WeaponModel::Instance().GetWeaponById(GetCurrentWeaponID()).Magazine();
 }
 
+engine::SceneObject* GameManager::GetAimPoint() const {
+    const UIBase* hud = m_GameView.Get();
+    return hud ? hud->GetSceneObject().FindChild("AimPoint") : nullptr;
+}
+
+void GameManager::UpdateBullet(int num) {
+    const UIBase* hud = m_GameView.Get();
+    engine::SceneObject* counter = hud ? hud->GetSceneObject().FindChild("txtBullet") : nullptr;
+    if (auto* text = counter ? counter->GetComponent<engine::Text>() : nullptr)
+        text->SetText(std::to_string(num));
+}
+
+void GameManager::ResetBattleStatistics() {
+    allKillNum = killNum = headShot = 0;
+    m_LevelOver = false;
+}
+
 void GameManager::GameStart(GameStartArgs& args) {
     Dispatcher::getInstance().Notify("GameStart", &args);
 }
@@ -86,13 +106,19 @@ void GameManager::Reloading() {
 void GameManager::Damage(DamageArgs& damageArgs) {
     Dispatcher::getInstance().Notify("HPChange", &damageArgs);
     UserModel& user = UserModel::Instance();
-    if (!damageArgs.isPlayer && damageArgs.damageLaterHP <= 0 && user.FirstBoold()) {
+    // First blood is the first enemy the player kills; enemies also hit one another.
+    const engine::SceneObject* attacker = damageArgs.attackGo.Get();
+    const bool byPlayer = !attacker || attacker->CompareTag(kTagPlayer);
+    if (!damageArgs.isPlayer && byPlayer && damageArgs.damageLaterHP <= 0 && user.FirstBoold()) {
         user.SetFirstBoold(false);
         SendLogin(LoginType::FirstBoold);
     }
 }
 
 void GameManager::GameOver(bool isWin) {
+    // A second decision for the same attempt would pay again and complete the next level.
+    if (m_LevelOver) return;
+    m_LevelOver = true;
     isTry = false;
     m_OverArgs = OverArgs{};
     OverArgs& args = m_OverArgs;
@@ -169,8 +195,12 @@ void GameManager::LoadPlayScene() {
     isTry = false;
     m_ShowCoinAni = false;
     allKillNum = killNum = headShot = time = 0;
+    m_LevelOver = false;
     StartClacStaminaTime();
-    loadPlaySceneTime = Now();
+    // A replay from the battle keeps the start of the first attempt, so the board's gold of
+    // the abandoned one is still paid on the way home.
+    if (!loadPlaySceneTime || engine::Engine::Current().Scenes().ActiveSceneName() != kBattleScene)
+        loadPlaySceneTime = Now();
     Report();
 }
 

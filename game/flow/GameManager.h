@@ -14,6 +14,7 @@
 namespace armory {
 
 class IdleWeaponView;
+class UIBase;
 
 // What lives across scene switches for one run of the app: the stamina countdown, the moment and
 // gold rate at which a level started (so the board's earnings during the battle are paid on the
@@ -24,6 +25,7 @@ class GameManager : public SingletonMono<GameManager> {
 public:
     static constexpr const char* kTypeName = "GameManager";
     static constexpr const char* kHomeScene = "MainMenu";
+    static constexpr const char* kBattleScene = "BattleScene";
     static constexpr const char* kOfflineTimeKey = "OFF_LINE_TIME";
     static constexpr float kReportSeconds = 60.0f;
     // A first win pays 150 diamonds; clearing this level unlocks the safe box, and first wins
@@ -39,14 +41,24 @@ public:
     std::string GetCurrentWeaponName() const;
     int GetCurrentWeaponMagazine() const;
 
+    // The battle HUD's crosshair; none without a HUD.
+    engine::SceneObject* GetAimPoint() const;
+
     // Reports of the battle.
     void GameStart(GameStartArgs& args);
     // The first report of a level is its enemy total.
     void UpdateEnemyNum(int num);
+    // Shows the player's cartridges in the HUD's counter, when there is a HUD.
+    void UpdateBullet(int num);
     void Reloading();
     void Damage(DamageArgs& damageArgs);
-    // Ends the level: grants the rewards and sends "GameOverShowView" with them.
+    // A hit of the player's gun; the screen does not shake.
+    void Shake() {}
+    // Ends the level, once per level: grants the rewards and sends "GameOverShowView" with them.
     void GameOver(bool isWin);
+    // The battle scene woke: a new attempt starts with clean statistics and may end once.
+    void ResetBattleStatistics();
+    bool LevelOver() const { return m_LevelOver; }
 
     // Just before a level is loaded: resets the battle statistics and notes the start time.
     void LoadPlayScene();
@@ -67,6 +79,8 @@ public:
 
     // The board; set by the board itself.
     engine::Ref<IdleWeaponView> m_IdleWeaponView;
+    // The battle HUD; set by the HUD itself.
+    engine::Ref<UIBase> m_GameView;
     // The board's gold per second, kept current by the board.
     Decimal glod_second;
     // When the last level was started; none before the first one.
@@ -125,6 +139,7 @@ public:
 
 private:
     void RewardFirstWin();
+    bool m_LevelOver = false;
     void StoreOfflineTime();
     // Once settled and in the foreground, the stamp moves on at every new wall-clock second.
     void KeepOfflineTimeCurrent();

@@ -36,6 +36,11 @@ public:
     }
     void LateUpdate() override { ++lateUpdates; }
     int lateUpdates = 0;
+    // Ends without ever waiting (a burst that finds the magazine empty).
+    Routine EndsAtOnce() {
+        steps.push_back(Time::FrameCount());
+        co_return;
+    }
 };
 
 class RoutineTest : public ::testing::Test {
@@ -101,6 +106,13 @@ TEST_F(RoutineTest, RoutinesEndWithDeactivationOrDestruction) {
     SceneObject::Destroy(&m_Object);
     Frames(3);
     EXPECT_EQ(m_Engine.Routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, ARoutineThatEndsWithoutWaitingRunsOnceAndHasNoId) {
+    EXPECT_EQ(m_Stepper.StartRoutine(m_Stepper.EndsAtOnce()), 0u);
+    EXPECT_EQ(m_Stepper.StartRoutine(m_Stepper.EndsAtOnce()), 0u);
+    m_Engine.StepFixed();
+    EXPECT_EQ(m_Stepper.steps.size(), 2u);
 }
 
 TEST_F(RoutineTest, InvokeAndCancelInvoke) {

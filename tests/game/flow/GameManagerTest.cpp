@@ -235,6 +235,7 @@ TEST_F(GameManagerTest, WinningGrantsTheRewardsAndAnnouncesTheResult) {
         Player().SetGold(0);
         gameOvers = safeBoxLogs = 0;
         const Decimal reward = c.isPassed ? Decimal() : WeaponModel::Instance().BuyGold() / 10;
+        Game().ResetBattleStatistics();  // a new attempt, as when the battle scene wakes
 
         Game().GameOver(true);
 
@@ -300,6 +301,7 @@ TEST_F(GameManagerTest, LosingCountsTheLossAndReportsTheFirstDefeatOnce) {
     Player().SetGold(0);
 
     Game().GameOver(false);
+    Game().ResetBattleStatistics();
     Game().GameOver(false);
 
     EXPECT_FALSE(shown.isWin);

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/EntityStateComponent.h"
+#include "game/battle/GameScene.h"
+#include "game/battle/TimeLineManager.h"
+#include "game/core/Dispatcher.h"
+#include "game/flow/GameManager.h"
+#include "game/model/LevelModel.h"
+#include "game/model/PrefsStore.h"
+#include "tests/game/battle/BattleFixture.h"
+
+namespace armory::test {
+namespace {
+
+using BattleLevelTest = BattleFixture;
+
+TEST_F(BattleLevelTest, AimingAtEachEnemyWinsTheLevelAndStoresItsHistory) {
+    StartBattle();
+    ShootEveryEnemy(60.0);
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance().LevelOver(); }, 5.0));
+    EXPECT_TRUE(engine::Log::Contains("win win win"));
+    EXPECT_TRUE(engine::Log::Contains("Level:win"));
+    EXPECT_EQ(GameManager::Instance().allKillNum, 2);
+    EXPECT_EQ(PrefsStore::GetInt("ContinueWinTime"), 1);
+    EXPECT_EQ(PrefsStore::GetString("GunLevel"), "1,1,1");
+    EXPECT_EQ(PrefsStore::GetString("RequireGunLevel"), "1,1,1");
+    EXPECT_TRUE(LevelModel::Instance().LevelList()[0].Complete());
+    EXPECT_EQ(GameManager::Instance().GetCurrentLevelID(), 10002);
+    // Without a result screen the game goes home on its own.
+    ASSERT_TRUE(RunUntil([this] { return ActiveScene() == GameManager::kHomeScene; }, 3.0));
+}
+
+TEST_F(BattleLevelTest, DoingNothingLosesTheLevel) {
+    StartBattle();
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance().LevelOver(); }, 120.0));
+    EXPECT_TRUE(engine::Log::Contains("faile faile faile"));
+    EXPECT_EQ(PrefsStore::GetInt("ContinueWinTime"), -1);
+    const std::string blood = PrefsStore::GetString("LeaveBlood");
+    EXPECT_EQ(blood.substr(blood.size() - 2), ",0");
+}
+
+TEST_F(BattleLevelTest, TheButtonThatWinsALevelAtOnceIsForDevelopmentRunsOnly) {
+    int results = 0;
+    engine::SceneObject& listener = engine::SceneObject::Create("ResultListener");
+    engine::SceneObject::DontDestroyOnLoad(listener);
+    Dispatcher::getInstance().AddObserver(listener, "GameOverShowView",
+                                          [&results](EventRecord*) { ++results; });
+    const auto winButton = [] {
+        return &engine::SceneObject::FindByName("GameScene")
+                    ->GetComponent<GameScene>()
+                    ->btnWin->GetSceneObject();
+    };
+    StartBattle();
+    engine::SceneObject* button = winButton();
+    EXPECT_FALSE(button->ActiveSelf());
+    button->GetComponent<engine::Button>()->OnClick().Invoke();
+    EXPECT_EQ(results, 0);
+
+    GameScene::SetDevButtons(true);
+    StartBattle();
+    button = winButton();
+    EXPECT_TRUE(button->ActiveSelf());
+    button->GetComponent<engine::Button>()->OnClick().Invoke();
+    button->GetComponent<engine::Button>()->OnClick().Invoke();
+    GameScene::SetDevButtons(false);
+    EXPECT_EQ(results, 1);
+    // The timeline's own decision later is not paid again either.
+    ShootEveryEnemy(60.0);
+    RunFor(3.0);
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(GameManager::Instance().GetCurrentLevelID(), 10002);
+}
+
+}  // namespace
+}  // namespace armory::test
