@@ -27,6 +27,8 @@ constexpr float kRewardedReloadSeconds = 6.0f;
 constexpr float kFailedLoadRetrySeconds = 60.0f;
 constexpr float kMRecShowDelaySeconds = 1.7f;
 constexpr double kEngagedInstallSeconds = 3600.0;
+// Told to the player when no network has a video: the offer's button otherwise does nothing.
+constexpr const char* kNoVideoToast = "No video available, try again later.";
 
 engine::Ref<AdBridge> s_Instance;
 
@@ -170,6 +172,7 @@ void AdBridge::ShowRewardedAd(AdDelegate::AdCallbackDelegate cb) {
         ReportAdShown("ShowRewardedVideoMed");
     } else {
         engine::Log::Info("Rewarded ad is not ready yet");
+        SDKMgr::ShowToast(kNoVideoToast);
         DoRewardedCallback(false);
         RequestAndLoadRewardedAd();
     }

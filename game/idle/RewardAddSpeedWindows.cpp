@@ -129,7 +129,11 @@ void RewardAddSpeedWindows::GrantBoost() {
 void RewardAddSpeedWindows::OnClaimClick(engine::Node& node) {
     PlayBtnClickSound("ui_button");
     ClickScaleAni(node, [this] {
-        PlayerModel::Instance().SetAcceleratedNumReward(true);
+        // The guns are queued (and stored) with the claimed flag: a gift marked as received must
+        // be on its way even if the app dies before the pop-up is closed.
+        PlayerModel& player = PlayerModel::Instance();
+        player.SetAcceleratedNumReward(true);
+        player.GetGiftBox(kSpeedGiftBox);
         SetShown(btnCliam, false);
         SetText(txtOK, "");
         AssetChangeArgs args;
@@ -137,7 +141,6 @@ void RewardAddSpeedWindows::OnClaimClick(engine::Node& node) {
         args.intValue = std::max(WeaponModel::Instance().GetUnlockedMaxWeapon() - kGiftLevelsBelowBest, 1);
         engine::Ref<RewardAddSpeedWindows> self(this);
         args.closeAction = [self] {
-            PlayerModel::Instance().GetGiftBox(kSpeedGiftBox);
             GetGetGiftBoxArgs gift;
             gift.m_ShowFreeGunAni = false;
             Dispatcher::getInstance().Notify("GetGetGiftBox", &gift);

@@ -23,7 +23,7 @@ public:
 
     static constexpr const char* kTxtDes =
         "Increase your <color=#04E9F5>revenue x3</color> for <color=yellow>150s</color>";
-    static constexpr const char* kTxtComeBack = "Come back tormorrow";
+    static constexpr const char* kTxtComeBack = "Come back tomorrow";
 
     // Pips shown, claim button and the reward / diamond buttons for today's boosts.
     void UpdateNum();

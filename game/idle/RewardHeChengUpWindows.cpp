@@ -1,6 +1,8 @@
 #include "game/idle/RewardHeChengUpWindows.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -73,6 +75,9 @@ void RewardHeChengUpWindows::Show(const std::any& obj) {
 
 void RewardHeChengUpWindows::OnReward(bool success) {
     if (!success) return;
+    // The gun is lifted (and stored) as soon as the video has paid for it; the claim only closes,
+    // so an app that dies with the reward panel up keeps what was watched for.
+    if (const std::function<void()> lift = std::exchange(action, nullptr)) lift();
     Pace(kAcceptedMerges, kAcceptedSeconds);
     if (Selected) Selected->SetActive(false);
     if (OK) OK->SetActive(true);
@@ -83,10 +88,7 @@ void RewardHeChengUpWindows::OnReward(bool success) {
 
 void RewardHeChengUpWindows::OnOKClick(engine::Node& node) {
     PlayBtnClickSound("ui_button");
-    ClickScaleAni(node, [this] {
-        if (action) action();
-        Close();
-    });
+    ClickScaleAni(node, [this] { Close(); });
 }
 
 void RewardHeChengUpWindows::OnDeclineClick(engine::Node& node) {

@@ -35,7 +35,7 @@ void LevelUpView::OnBaseEnable() {
     if (txtGem) txtGem->SetText(std::to_string(player.GetLevelUpRewardGem()));
     if (txtCoin) txtCoin->SetText(GetRewardCoinNum().ToString());
     if (txtLevelUp)
-        txtLevelUp->SetText("Congratulation on upgrade to lvl " + std::to_string(player.iPlayerLv()));
+        txtLevelUp->SetText("Congratulations on upgrade to lvl " + std::to_string(player.iPlayerLv()));
     if (player.iPlayerLv() > kAdsAboveLevel)
         if (AdBridge* bridge = AdBridge::Instance()) bridge->ShowMRecAds();
 }

@@ -53,6 +53,7 @@ TEST_F(AdBridgeTest, RewardedWithNoAdAnywhereAnswersFalseBeforeReturningAndReloa
     EXPECT_EQ(m_WaitEvents, (std::vector<int>{1, 0}));
     EXPECT_TRUE(m_Notifications.empty());
     EXPECT_TRUE(Logged("Rewarded ad is not ready yet"));
+    EXPECT_TRUE(Logged("Toast: No video available, try again later.")) << "the player is told";
     EXPECT_EQ(AdBridge::_totalAdsCount, 1) << "a delivered false counts too";
     EXPECT_EQ(AdNetworkSdk::Instance().LoadAttempts(AdNetworkAd::Format::Rewarded), secondNetworkLoads + 1);
     RunFor(10.0);

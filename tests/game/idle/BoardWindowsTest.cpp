@@ -251,10 +251,13 @@ TEST_F(BoardWindowsTest, MergeUpDeclinedWaitsThreeMinutesAndAcceptedLiftsTheGunT
         << "the paid reward cannot be closed away";
     EXPECT_EQ(manager.hechengNum, 5);
     EXPECT_EQ(manager.heChengTimeCD, 60.0f);
+    EXPECT_EQ(Weapons().GetIdleWeaponID(0), 6) << "lifted and stored once the video has paid";
+    EXPECT_EQ(Player().HeChengUpNumOneDay(), 1);
     Press("btnMergeUpClaim");
     Seconds(1.0f);
     EXPECT_FALSE(ViewOpen("RewardHeChengUpWindows"));
     EXPECT_EQ(Tile(0).Weapon_Id(), 6);
+    EXPECT_EQ(Player().HeChengUpNumOneDay(), 1) << "counted once";
 }
 
 // ---- reminder after lost levels

@@ -386,7 +386,7 @@ TEST_P(RewardWindowsSpeedDayTest, FiveBoostsADayEndTheOffersAndUnlockTheGift) {
     EXPECT_EQ(Shown("imgNoReward"), !fiveDone);
     EXPECT_EQ(Shown("imgDesBg"), fiveDone);
     EXPECT_EQ(TextOf(window, "Panel/txtDes"),
-              fiveDone ? "Come back tormorrow" : RewardAddSpeedWindows::kTxtDes);
+              fiveDone ? "Come back tomorrow" : RewardAddSpeedWindows::kTxtDes);
     EXPECT_FALSE(window.GetSceneObject().FindChild("Panel/txtAcceleratedTime")->ActiveSelf())
         << "no boost runs";
 }
@@ -408,11 +408,12 @@ TEST_F(RewardWindowsTest, TheFiveBoostGiftQueuesThreeGunsAndClosesTheSpeedWindow
     EXPECT_FALSE(Shown("btnSpeedClaim"));
     ASSERT_EQ(Views(), (std::vector<std::string>{"Window_AddSpeed", "WindowsView"}));
     EXPECT_EQ(Named("WindowsView")->Parent(), UIMgr::Instance().m_Second.Get());
-    EXPECT_EQ(player.GiftBoxNum(), giftsBefore) << "granted when the reward pop-up closes";
+    EXPECT_EQ(player.GiftBoxNum(), giftsBefore + 3) << "queued with the claimed flag, before the pop-up";
+    EXPECT_EQ(m_Heard, (Heard{"VideoLog 1,4"})) << "the board waits for the pop-up";
 
     Tap("btnClaim");
     Frames(2);
-    EXPECT_EQ(player.GiftBoxNum(), giftsBefore + 3);
+    EXPECT_EQ(player.GiftBoxNum(), giftsBefore + 3) << "queued once";
     EXPECT_EQ(m_Heard, (Heard{"VideoLog 1,4", "GetGetGiftBox false"}));
     EXPECT_TRUE(Views().empty());
 }

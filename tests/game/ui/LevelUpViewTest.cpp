@@ -54,7 +54,7 @@ TEST_F(LevelUpViewTest, OffersTheLargerOfFiveMinutesOfTheBoardAndTenThousandGold
         EXPECT_EQ(view.GetRewardCoinNum(), Decimal::Parse(c.gold));
         EXPECT_EQ(view.txtGem->String(), c.gem);
         EXPECT_EQ(view.txtCoin->String(), c.gold) << "plain digits, not the short form";
-        EXPECT_EQ(view.txtLevelUp->String(), "Congratulation on upgrade to lvl " + std::to_string(c.level));
+        EXPECT_EQ(view.txtLevelUp->String(), "Congratulations on upgrade to lvl " + std::to_string(c.level));
         m_View->Close();
         Frames(1);
     }
