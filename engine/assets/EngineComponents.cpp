@@ -7,6 +7,7 @@
 #include "engine/effects/EffectComponents.h"
 #include "engine/model/ModelComponents.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -158,6 +159,7 @@ void RegisterEngineComponents() {
     RegisterEngineComponent<AudioSource>("AudioSource");
     RegisterPhysicsComponents();
     RegisterAnimationComponents();
+    RegisterRenderComponents();
     RegisterModelComponents();
     RegisterEffectComponents();
 }
