@@ -15,35 +15,16 @@ namespace engine {
 namespace {
 bool MapKey(SDL_Keycode code, Key& key) {
     switch (code) {
-        case SDLK_ESCAPE:
-            key = Key::Escape;
-            return true;
-        case SDLK_AC_BACK:
-            key = Key::Escape;
-            return true;
-        case SDLK_SPACE:
-            key = Key::Space;
-            return true;
-        case SDLK_w:
-            key = Key::W;
-            return true;
-        case SDLK_a:
-            key = Key::A;
-            return true;
-        case SDLK_s:
-            key = Key::S;
-            return true;
-        case SDLK_d:
-            key = Key::D;
-            return true;
-        case SDLK_j:
-            key = Key::J;
-            return true;
-        case SDLK_RETURN:
-            key = Key::Return;
-            return true;
-        default:
-            return false;
+        case SDLK_ESCAPE: key = Key::Escape; return true;
+        case SDLK_AC_BACK: key = Key::Escape; return true;
+        case SDLK_SPACE: key = Key::Space; return true;
+        case SDLK_w: key = Key::W; return true;
+        case SDLK_a: key = Key::A; return true;
+        case SDLK_s: key = Key::S; return true;
+        case SDLK_d: key = Key::D; return true;
+        case SDLK_j: key = Key::J; return true;
+        case SDLK_RETURN: key = Key::Return; return true;
+        default: return false;
     }
 }
 }  // namespace
@@ -110,15 +91,11 @@ void SdlWindow::Resized(int width, int height) {
 void SdlWindow::Poll(Engine& engine) {
     Input& input = engine.GetInput();
     // Window pixels with the origin at the bottom left, like the rest of the engine.
-    auto toScreen = [this](int x, int y) {
-        return Vector2(static_cast<float>(x), static_cast<float>(m_Height - y));
-    };
+    auto toScreen = [this](int x, int y) { return Vector2(static_cast<float>(x), static_cast<float>(m_Height - y)); };
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT:
-                engine.RequestQuit();
-                break;
+            case SDL_QUIT: engine.RequestQuit(); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT) {
                     m_PointerDown = true;
@@ -138,10 +115,8 @@ void SdlWindow::Poll(Engine& engine) {
             case SDL_KEYUP: {
                 Key key;
                 if (event.key.repeat || !MapKey(event.key.keysym.sym, key)) break;
-                if (event.type == SDL_KEYDOWN)
-                    input.QueueKeyDown(key);
-                else
-                    input.QueueKeyUp(key);
+                if (event.type == SDL_KEYDOWN) input.QueueKeyDown(key);
+                else input.QueueKeyUp(key);
                 break;
             }
             case SDL_WINDOWEVENT:
@@ -162,8 +137,7 @@ void SdlWindow::Poll(Engine& engine) {
                     m_RedrawRequested = true;
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
         NotifyActiveChange(engine);
     }
@@ -204,8 +178,7 @@ bool SdlWindow::TakeRedrawRequest() {
 }
 
 void SdlWindow::WaitForNextFrame() {
-    constexpr auto kFrame =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / kMaxFramesPerSecond;
+    constexpr auto kFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / kMaxFramesPerSecond;
     const auto now = Clock::now();
     // A frame that ran late starts the schedule again instead of rushing to catch up.
     if (m_NextFrame < now - kFrame) m_NextFrame = now;
