@@ -7,6 +7,7 @@
 #include "engine/effects/EffectComponents.h"
 #include "engine/model/ModelComponents.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/SceneEnvironment.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -159,9 +160,10 @@ void RegisterEngineComponents() {
     RegisterEngineComponent<AudioSource>("AudioSource");
     RegisterPhysicsComponents();
     RegisterAnimationComponents();
+    RegisterRenderComponents();
+    RegisterSceneEnvironment();
     RegisterModelComponents();
     RegisterEffectComponents();
-    RegisterRenderComponents();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/gl/GlShaders.h"
+#include "engine/render/DrawListDamage.h"
 
 namespace engine {
 
@@ -14,6 +15,10 @@ namespace {
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 // Position, uv, colour.
 constexpr int kFloatsPerVertex = 2 + 2 + 4;
+
+bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 
 }  // namespace
 
@@ -82,6 +87,9 @@ int GlUiPass::Draw(const DrawList& list, UiImageSource* images, int windowWidth,
             continue;
         }
         if (ClippedAway()) continue;
+        // Redrawing a damaged part: what cannot reach it costs no GL work.
+        if (clip && !Overlap(DrawListDamage::Bounds(command, static_cast<float>(windowWidth)), *clip))
+            continue;
         switch (command.kind) {
             case DrawCommand::Kind::Rect:
                 DrawRect(command);

@@ -3,7 +3,6 @@
 #include "engine/assets/DescribedComponent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace engine {
@@ -34,15 +33,11 @@ ARMORY_COMPONENT_FIELDS(CapsuleCollider) {
                           [](CapsuleCollider& capsule, int axis) { capsule.SetDirection(axis); });
 }
 
-ARMORY_COMPONENT_FIELDS(MeshCollider) {
-    fields.Include<Collider>();
-}
-
+// Mesh colliders are registered with the models, which supply their triangles.
 void RegisterPhysicsComponents() {
     RegisterDescribedComponent<BoxCollider>("BoxCollider");
     RegisterDescribedComponent<SphereCollider>("SphereCollider");
     RegisterDescribedComponent<CapsuleCollider>("CapsuleCollider");
-    RegisterDescribedComponent<MeshCollider>("MeshCollider");
 }
 
 }  // namespace engine

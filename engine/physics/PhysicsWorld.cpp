@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <glm/gtc/epsilon.hpp>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
@@ -67,12 +69,35 @@ public:
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (m_SkipMeshes && BodyOf(*object).m_Mesh) return false;
         return m_Mask.Contains(BodyOf(*object).m_Collider->GetSceneObject().Layer());
     }
+    // For a caller that casts against the mesh colliders itself.
+    void SkipMeshes() { m_SkipMeshes = true; }
 
 private:
     LayerMask m_Mask;
+    bool m_SkipMeshes = false;
 };
+
+// The distances along the ray (origin, unit direction) between which it is inside the box,
+// limited to 0..reach; nothing when it misses the box.
+std::optional<std::pair<float, float>> SpanInBox(const Vector3& origin, const Vector3& unit, float reach,
+                                                 const Vector3& low, const Vector3& high) {
+    float enter = 0.0f, leave = reach;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (unit[axis] == 0.0f) {
+            if (origin[axis] < low[axis] || origin[axis] > high[axis]) return std::nullopt;
+            continue;
+        }
+        float near = (low[axis] - origin[axis]) / unit[axis], far = (high[axis] - origin[axis]) / unit[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return std::nullopt;
+    }
+    return std::pair{enter, leave};
+}
 
 btCollisionShape* MakeConvexShape(const ColliderShape& shape, const Vector3& scale,
                                   std::unique_ptr<btCollisionShape>& owner) {
@@ -268,10 +293,46 @@ std::optional<RaycastHit> PhysicsWorld::RayCast(const Vector3& origin, const Vec
     if (!ray) return std::nullopt;
     LayerRayCallback<btCollisionWorld::ClosestRayResultCallback> callback(ToBullet(origin),
                                                                           ToBullet(ray->m_End), layerMask);
+    callback.SkipMeshes();
     m_Impl->m_World.rayTest(callback.m_rayFromWorld, callback.m_rayToWorld, callback);
-    if (!callback.hasHit()) return std::nullopt;
-    return m_Impl->MakeHit(origin, *ray, callback.m_closestHitFraction, callback.m_hitNormalWorld,
-                           *callback.m_collisionObject);
+    float nearest = callback.hasHit() ? callback.m_closestHitFraction * ray->m_Length : ray->m_Length;
+    const btCollisionObject* hitObject = callback.hasHit() ? callback.m_collisionObject : nullptr;
+    btVector3 normal = callback.m_hitNormalWorld;
+
+    // Bullet walks every node of a mesh's tree that lies in the box around the ray it is given,
+    // which for a long ray over a map is much of the map, and goes on past the first hit. So a
+    // mesh gets the part of the ray inside its bounds and short of the nearest hit so far, in
+    // short pieces from near to far, up to the first piece that hits.
+    constexpr float kBoxSlack = 0.01f;  // a piece must not start on a face lying in the box's side
+    constexpr float kPiece = 8.0f;
+    constexpr float kOverlap = 1e-3f;  // a hit where one piece ends falls inside the next too
+    for (const auto& body : m_Impl->m_Bodies) {
+        if (!body->m_InWorld || !body->m_Mesh ||
+            !layerMask.Contains(body->m_Collider->GetSceneObject().Layer()))
+            continue;
+        btCollisionObject& object = body->m_Object;
+        btVector3 low, high;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+        const auto span = SpanInBox(origin, ray->m_Unit, nearest, FromBullet(low) - Vector3(kBoxSlack),
+                                    FromBullet(high) + Vector3(kBoxSlack));
+        if (!span) continue;
+        for (float start = span->first; start < span->second; start += kPiece) {
+            const float end = std::min(start + kPiece + kOverlap, span->second);
+            const btVector3 from = ToBullet(origin + ray->m_Unit * start);
+            const btVector3 to = ToBullet(origin + ray->m_Unit * end);
+            btCollisionWorld::ClosestRayResultCallback piece(from, to);
+            btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                            btTransform(btQuaternion::getIdentity(), to), &object,
+                                            object.getCollisionShape(), object.getWorldTransform(), piece);
+            if (!piece.hasHit()) continue;
+            nearest = start + piece.m_closestHitFraction * (end - start);
+            hitObject = &object;
+            normal = piece.m_hitNormalWorld;
+            break;
+        }
+    }
+    if (!hitObject) return std::nullopt;
+    return m_Impl->MakeHit(origin, *ray, nearest / ray->m_Length, normal, *hitObject);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RayCastAll(const Vector3& origin, const Vector3& direction,

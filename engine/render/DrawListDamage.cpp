@@ -38,13 +38,22 @@ ScreenRect DrawListDamage::Bounds(const DrawCommand& command, float screenWidth)
         bounds = {0.0f, bounds.y - reach, screenWidth, bounds.height + 2.0f * reach};
     }
     if (command.rotationDegrees != 0.0f) {
-        // Turned about the rect's centre, it stays within the circle through its farthest corner.
+        // Turned about the rect's centre: the box around the four turned corners.
         const float cx = command.rect.x + command.rect.width * 0.5f;
         const float cy = command.rect.y + command.rect.height * 0.5f;
-        const float dx = std::max(std::fabs(bounds.x - cx), std::fabs(bounds.x + bounds.width - cx));
-        const float dy = std::max(std::fabs(bounds.y - cy), std::fabs(bounds.y + bounds.height - cy));
-        const float radius = std::hypot(dx, dy);
-        bounds = {cx - radius, cy - radius, 2.0f * radius, 2.0f * radius};
+        const float angle = glm::radians(command.rotationDegrees);
+        const float c = std::cos(angle), s = std::sin(angle);
+        float left = cx, right = cx, top = cy, bottom = cy;
+        for (const float x : {bounds.x - cx, bounds.x + bounds.width - cx}) {
+            for (const float y : {bounds.y - cy, bounds.y + bounds.height - cy}) {
+                const float turnedX = cx + x * c - y * s, turnedY = cy + x * s + y * c;
+                left = std::min(left, turnedX);
+                right = std::max(right, turnedX);
+                top = std::min(top, turnedY);
+                bottom = std::max(bottom, turnedY);
+            }
+        }
+        bounds = {left, top, right - left, bottom - top};
     }
     return {bounds.x - kMargin, bounds.y - kMargin, bounds.width + 2 * kMargin, bounds.height + 2 * kMargin};
 }

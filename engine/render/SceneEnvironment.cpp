@@ -1,9 +1,6 @@
 #include "engine/render/SceneEnvironment.h"
 
 #include "engine/assets/DescribedComponent.h"
-#include "engine/physics/LayerMaskField.h"
-#include "engine/render/Camera.h"
-#include "engine/render/DirectionalLight.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 
@@ -35,27 +32,8 @@ ARMORY_COMPONENT_FIELDS(SceneEnvironment) {
     fields.Add("m_AmbientGround", &SceneEnvironment::m_AmbientGround);
 }
 
-// Cameras and the sun keep their settings public; templates write the same names with m_.
-ARMORY_COMPONENT_FIELDS(Camera) {
-    fields.Add("m_FieldOfView", &Camera::fieldOfView);
-    fields.Add("m_NearClipPlane", &Camera::nearClipPlane);
-    fields.Add("m_FarClipPlane", &Camera::farClipPlane);
-    fields.Add("m_Depth", &Camera::depth);
-    fields.Add("m_ClearFlags", &Camera::clearFlags);
-    fields.Add("m_BackgroundColor", &Camera::backgroundColor);
-    fields.AddSetter<LayerMask>(
-        "m_CullingMask", [](Camera& camera, const LayerMask& mask) { camera.cullingMask = mask.Bits(); });
-}
-
-ARMORY_COMPONENT_FIELDS(DirectionalLight) {
-    fields.Add("m_Color", &DirectionalLight::color);
-    fields.Add("m_Intensity", &DirectionalLight::intensity);
-}
-
-void RegisterRenderComponents() {
+void RegisterSceneEnvironment() {
     RegisterDescribedComponent<SceneEnvironment>("SceneEnvironment");
-    RegisterDescribedComponent<Camera>("Camera");
-    RegisterDescribedComponent<DirectionalLight>("DirectionalLight");
 }
 
 }  // namespace engine

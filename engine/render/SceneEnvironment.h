@@ -29,6 +29,7 @@ private:
     std::shared_ptr<Material> m_Sky;  // ours while RenderSettings still shows it
 };
 
-void RegisterRenderComponents();
+// Registers SceneEnvironment with the component registry (called from RegisterEngineComponents).
+void RegisterSceneEnvironment();
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -50,6 +51,11 @@ bool SdlWindow::DisplayAvailable() {
 }
 
 bool SdlWindow::Open(const std::string& title, int width, int height) {
+    // Mesa's software rasteriser starts a thread per core and wakes them all for every frame,
+    // which costs more than it saves on a screen that redraws a small part at a time. Two keep
+    // a full 3D frame parallel. Only that driver reads the variable, and only when it loads,
+    // so it is set before the first GL window; a value the user gave wins.
+    setenv("LP_NUM_THREADS", "2", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
         return false;

@@ -6,7 +6,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycaster.h"
 #include "game/ads/SDKMgr.h"
@@ -30,8 +29,6 @@ namespace armory {
 namespace {
 
 constexpr const char* kTrashCan = "btnDelete";
-// The board's canvas is laid out 1080 units wide.
-constexpr float kCanvasWidth = 1080.0f;
 const engine::Color kOpaque{1.0f, 1.0f, 1.0f, 1.0f};
 
 }  // namespace
@@ -175,10 +172,12 @@ void IdleWeapon::OnDrag(const engine::PointerEventData& data) {
     }
     if (imgDragWeaponIcon)
         if (auto* rect = imgDragWeaponIcon->GetComponent<engine::RectTransform>()) {
-            const engine::Vector2 half(static_cast<float>(engine::Screen::Width()) * 0.5f,
-                                       static_cast<float>(engine::Screen::Height()) * 0.5f);
-            const float wf = kCanvasWidth / static_cast<float>(engine::Screen::Width());
-            rect->SetAnchoredPosition((data.m_Position - half) * wf);
+            // The finger in the units of the icon's parent, whatever the canvas's scale and offset
+            // (a landscape screen fits the canvas to its height and pillarboxes it).
+            const engine::SceneObject* parent = rect->GetSceneObject().Parent();
+            const auto* area = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+            if (const auto local = area ? area->ScreenPointToLocal(data.m_Position) : std::nullopt)
+                rect->SetAnchoredPosition(*local);
         }
     engine::SceneObject* over = GetOverUI(data.m_Position);
     if (over && over->Name() == kTrashCan) {

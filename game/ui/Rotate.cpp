@@ -9,8 +9,13 @@ ARMORY_COMPONENT(Rotate) {
 }
 
 void Rotate::Update() {
+    m_PendingSeconds += engine::Time::DeltaTime();
+    // A little slack so that two 1/60 s frames make a turn despite float rounding.
+    constexpr float kSlack = 1e-4f;
+    if (m_PendingSeconds + kSlack < 1.0f / kTurnsPerSecond) return;
+    const float degrees = m_PendingSeconds * kDegreesPerSecond;
+    m_PendingSeconds = 0.0f;
     engine::Node& node = GetNode();
-    const float degrees = engine::Time::DeltaTime() * kDegreesPerSecond;
     node.SetLocalRotation(node.LocalRotation() *
                           glm::angleAxis(glm::radians(degrees), engine::Vector3(0, 0, 1)));
 }

@@ -117,6 +117,55 @@ TEST_F(ShippedModelTest, MeshCollidersFromTheModel) {
     EXPECT_EQ(crate->GetMesh()->Data().uvs.size(), 24u);
 }
 
+TEST_F(ShippedModelTest, TemplateRendererAndColliderFromAModelPart) {
+    m_Assets.WriteTemplate("Box", R"({ "name": "Box", "layer": "Map", "position": [0, 0, 10], "components": [
+        { "type": "MeshRenderer", "m_Mesh": "Models/Crate#Crate" },
+        { "type": "MeshCollider", "m_Mesh": "Models/Crate#Crate" } ] })");
+    m_Assets.WriteTemplate("Tinted", R"({ "name": "Tinted", "components": [
+        { "type": "MeshRenderer", "m_Mesh": "Models/Crate#Crate", "m_Color": [1, 0, 0, 1] } ] })");
+    const SceneObject& box = Instantiate(*Resources::RequireTemplate("Box"));
+    const SceneObject& first = Instantiate(*Resources::RequireTemplate("Tinted"));
+    const SceneObject& second = Instantiate(*Resources::RequireTemplate("Tinted"));
+
+    // The part alone, without its node's offset in the model: centred on the object.
+    const auto hit = Physics::RayCast({0, 0, 0}, {0, 0, 1}, 100.0f, LayerMask::GetMask({"Map"}));
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->m_Distance, 9.5f, 1e-4f);
+    EXPECT_EQ(hit->m_Object, &box);
+
+    // The part's own material; a tint is a copy of it that copies of the template share, so
+    // they still draw together.
+    const auto* plain = box.GetComponent<MeshRenderer>();
+    const auto* tinted = first.GetComponent<MeshRenderer>();
+    EXPECT_EQ(plain->GetMaterial()->texture, "Models/Crate_wood");
+    EXPECT_EQ(plain->GetMesh(), tinted->GetMesh());
+    EXPECT_EQ(tinted->GetMaterial()->texture, "Models/Crate_wood");
+    EXPECT_EQ(tinted->GetMaterial()->baseColor, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(plain->GetMaterial()->baseColor, (Color{1, 1, 1, 1})) << "the model's material is left alone";
+    EXPECT_EQ(tinted->GetMaterial(), second.GetComponent<MeshRenderer>()->GetMaterial());
+}
+
+TEST_F(ShippedModelTest, TemplateNamingAMissingMeshEndsTheProcessWithCode2) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* mesh;
+        const char* fault;
+    } cases[] = {
+        {"Models/Crate#Lid", "has no mesh \"Lid\""},
+        {"Models/Nowhere#Crate", "Nowhere\\.gltf: model not found"},
+        {"Cone", "neither a built-in shape"},
+    };
+    for (const auto& c : cases) {
+        m_Assets.WriteTemplate("Odd", std::string(R"({ "name": "Odd", "components": [
+            { "type": "MeshRenderer", "m_Mesh": ")") +
+                                          c.mesh + R"(" } ] })");
+        Resources::ClearCache();
+        EXPECT_EXIT(Instantiate(*Resources::RequireTemplate("Odd")),
+                    ::testing::ExitedWithCode(ContentError::kExitCode), c.fault)
+            << c.mesh;
+    }
+}
+
 class BrokenModelTest : public ::testing::Test {
 protected:
     void Write(const std::string& name, const std::string& text) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#define GLM_ENABLE_EXPERIMENTAL
 #include <functional>
+#include <glm/gtx/string_cast.hpp>
 #include <memory>
 
 #include "engine/assets/Instantiate.h"
@@ -232,6 +234,49 @@ TEST_F(RayCastTest, TriangleMeshWallBlocksTheLineBetweenTwoPoints) {
     // A scaled wall is taller.
     wall.GetNode().SetLocalScale({1, 2, 1});
     EXPECT_TRUE(blocked(eye, aboveWall));
+}
+
+TEST_F(RayCastTest, LongRaysOverAGroundMeshFindItsNearestPointAndWhatStandsBefore) {
+    // A floor of 200 x 200 units, two triangles, tilted a little so a level ray meets it far off.
+    MeshCollider& ground = Place<MeshCollider>("Ground", {0, 0, 0}, Layers::kMap);
+    auto mesh = std::make_shared<CollisionMesh>();
+    mesh->m_Vertices = {{-100, -1, -100}, {100, -1, -100}, {100, 1, 100}, {-100, 1, 100}};
+    mesh->m_Indices = {0, 1, 2, 0, 2, 3};
+    ground.SetMesh(mesh);
+    const LayerMask mask = LayerMask::GetMask({"Map", "Enemy"});
+    // The ground rises 1 in 100 along +z: from height 0.5 a level ray meets it at z = 50.
+    const Vector3 eye(0, 0.5f, 0);
+    const struct {
+        Vector3 direction;
+        float distance;  // 0: no hit
+    } cases[] = {
+        {{0, 0, 1}, 50.0f}, {{0, 0, -1}, 0.0f},  // the ground falls away
+        {{0, -1, 0}, 0.5f}, {{0, 1, 0}, 0.0f},
+        {{1, 0, 0}, 0.0f},  // along the ground's slope, above it all the way
+    };
+    for (const auto& c : cases) {
+        const auto hit = Physics::RayCast(eye, c.direction, 500.0f, mask);
+        ASSERT_EQ(hit.has_value(), c.distance > 0.0f) << glm::to_string(c.direction);
+        if (hit) {
+            EXPECT_NEAR(hit->m_Distance, c.distance, 1e-2f) << glm::to_string(c.direction);
+        }
+    }
+    EXPECT_FALSE(Physics::RayCast(eye, {0, 0, 1}, 49.0f, mask)) << "the ground is beyond the ray's reach";
+
+    // An enemy before the ground is hit first; one behind it is not.
+    Place<BoxCollider>("Before", {0, 0.5f, 30}, Layers::kEnemy);
+    const auto before = Physics::RayCast(eye, {0, 0, 1}, 500.0f, mask);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->m_Object->Name(), "Before");
+    EXPECT_NEAR(before->m_Distance, 29.5f, kNear);
+    Place<BoxCollider>("Behind", {3, 0.5f, 60}, Layers::kEnemy);
+    const auto behind = Physics::RayCast(eye + Vector3(3, 0, 0), {0, 0, 1}, 500.0f, mask);
+    ASSERT_TRUE(behind);
+    EXPECT_EQ(behind->m_Object->Name(), "Ground");
+    const auto groundOnly = Physics::RayCast(eye, {0, 0, 1}, 500.0f, LayerMask::GetMask({"Map"}));
+    ASSERT_TRUE(groundOnly);
+    EXPECT_EQ(groundOnly->m_Object->Name(), "Ground") << "the mask leaves the enemy out";
+    EXPECT_NEAR(groundOnly->m_Distance, 50.0f, 1e-2f);
 }
 
 TEST_F(RayCastTest, CollidersFromTemplates) {

@@ -27,6 +27,14 @@ TEST(DrawListDamageTest, OnlyWhatChangedIsDamaged) {
     EXPECT_GT(damage->y + damage->height, 0.0f);
     EXPECT_LT(damage->y + damage->height, 800.0f) << "the text below did not change";
 
+    // A quarter turn covers the square itself, no more.
+    turned[1].rotationDegrees = 90.0f;
+    const auto quarter = DrawListDamage::Between(before, turned, 540, 960);
+    ASSERT_TRUE(quarter);
+    EXPECT_TRUE(Covers(*quarter, {100, 100, 100, 100}));
+    EXPECT_LT(quarter->width, 106.0f);
+    EXPECT_LT(quarter->height, 106.0f);
+
     DrawList counted = before;
     counted[2].runs[0].text = "1.1k";
     const auto text = DrawListDamage::Between(before, counted, 540, 960);

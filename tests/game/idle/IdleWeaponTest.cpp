@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
 #include "game/core/PoolManager.h"
 #include "game/idle/Lajitong.h"
 #include "game/model/PrefsStore.h"
@@ -108,6 +109,32 @@ TEST_F(IdleWeaponTest, AHeldGunFollowsTheFingerAndLightsTheTilesOfItsLevel) {
     const auto parked = engine::UiLocator::ScreenCentre(Named("imgDragWeaponIcon"));
     ASSERT_TRUE(parked.has_value());
     EXPECT_LT(parked->x, 0.0f) << "the drag icon is parked off screen";
+}
+
+TEST_F(IdleWeaponTest, OnALandscapeScreenTheHeldGunStaysUnderTheFingerAndMerges) {
+    // The canvas is fitted to the height and pillarboxed, so canvas units are not screen width / 1080.
+    struct RestoreScreen {
+        ~RestoreScreen() {
+            engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+        }
+    } restore;
+    engine::Screen::SetSize(960, 700);
+    Frames(1);
+    SetBoard({1, 1});
+    const engine::Vector2 start = Centre(SlotName(1));
+    const engine::Vector2 over = Centre(SlotName(0)) + engine::Vector2(5.0f, -3.0f);
+    Input().QueuePointerDown(start);
+    Frames(1);
+    Input().QueuePointerMove(over);
+    Frames(1);
+    const auto icon = engine::UiLocator::ScreenCentre(Named("imgDragWeaponIcon"));
+    ASSERT_TRUE(icon.has_value());
+    EXPECT_NEAR(icon->x, over.x, 0.5f);
+    EXPECT_NEAR(icon->y, over.y, 0.5f);
+    Input().QueuePointerUp(over);
+    Frames(1);
+    AfterMerge();
+    EXPECT_EQ(Levels()[0], 2);
 }
 
 TEST_F(IdleWeaponTest, TheTrashCanOpensUnderTheGunAndClosesWhenItLeaves) {

@@ -326,7 +326,12 @@ TEST(EffectsTest, RotateTurnsSixtyDegreesASecondAboutTheForwardAxis) {
     engine::Engine engine;
     SceneObject& rays = SceneObject::Create("Rays");
     rays.AddComponent<Rotate>().speed = 500.0f;
-    for (int i = 0; i < 30; ++i) engine.StepFixed();
+    // Thirty turns a second: the first frame does not move it, the second turns two frames' worth.
+    engine.StepFixed();
+    EXPECT_NEAR(rays.GetNode().LocalEulerAngles().z, 0.0f, 1e-3f);
+    engine.StepFixed();
+    EXPECT_NEAR(rays.GetNode().LocalEulerAngles().z, 2.0f, 1e-3f);
+    for (int i = 2; i < 30; ++i) engine.StepFixed();
     EXPECT_NEAR(rays.GetNode().LocalEulerAngles().z, 30.0f, 1e-2f);
     EXPECT_NEAR(rays.GetNode().LocalEulerAngles().x, 0.0f, 1e-3f);
     for (int i = 0; i < 60; ++i) engine.StepFixed();
