@@ -33,6 +33,8 @@ namespace {
 engine::Ref<BattleManager> s_Instance;
 
 constexpr float kTimelineDelay = 0.1f;
+// "Prefabs/Battle/Enemy_" + actor ID: the actor's own look, when the content has one.
+constexpr const char* kActorLookPrefix = "Prefabs/Battle/Enemy_";
 
 std::string DecimalText(float value) {
     char buffer[32];
@@ -201,13 +203,18 @@ void BattleManager::SetMainCameraVisible(bool visible) {
 engine::SceneObject* BattleManager::CreateEnemy(const std::string& infoId) {
     const engine::ResourcePath& body =
         m_actorData->GetActorModel(infoId) == 1 ? m_templateEnemy2 : m_templateEnemy1;
-    const auto loaded = engine::Resources::LoadTemplate(body.Path());
-    if (!loaded) {
-        engine::Log::Error("no enemy body {}", body.Path());
-        return nullptr;
+    // An actor may wear a look of its own (uniform, helmet, size) on the same body.
+    engine::Resources::TemplatePtr look = engine::Resources::OptionalTemplate(kActorLookPrefix + infoId);
+    if (!look) {
+        const auto loaded = engine::Resources::LoadTemplate(body.Path());
+        if (!loaded) {
+            engine::Log::Error("no enemy body {}", body.Path());
+            return nullptr;
+        }
+        look = loaded.Value();
     }
     engine::SceneObject& enemy =
-        engine::Instantiate(*loaded.Value(), m_enemyListLayer ? &m_enemyListLayer->GetNode() : nullptr);
+        engine::Instantiate(*look, m_enemyListLayer ? &m_enemyListLayer->GetNode() : nullptr);
     // Named by actor and arrival, so scripts and logs can tell them apart.
     enemy.SetName(infoId + "_" + std::to_string(++m_spawned));
     enemy.GetNode().SetLocalPosition(engine::Vector3(0.0f, 0.0f, 2.1f));
