@@ -227,6 +227,9 @@ void RoutineScheduler::DestroyEnded() {
     while (!m_Ended.empty()) {
         std::vector<Routine> ended;
         ended.swap(m_Ended);
+        ended.clear();
+        // The list keeps its capacity, so ending a routine does not allocate a new one each time.
+        if (m_Ended.empty()) m_Ended.swap(ended);
     }
 }
 
