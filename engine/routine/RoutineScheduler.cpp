@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
+#include <utility>
 
 #include "engine/time/Time.h"
 
 namespace engine {
 
-void Routine::promise_type::unhandled_exception() { throw; }
+void Routine::promise_type::unhandled_exception() {
+    throw;
+}
 
 namespace {
 constexpr double kTimeEpsilon = 1e-9;
@@ -25,21 +29,51 @@ RoutineScheduler::CallScope::~CallScope() {
 RoutineScheduler::~RoutineScheduler() {
     CallScope scope(*this);
     m_FirstOfOwner.clear();
-    for (auto& [id, entry] : m_Entries) m_Ended.push_back(std::move(entry.routine));
-    m_Entries.clear();
+    for (Entry& entry : m_Slots)
+        if (entry.id != 0) m_Ended.push_back(std::move(entry.routine));
+    m_Slots.clear();
+    m_FreeSlots.clear();
     m_Running = 0;
 }
 
+RoutineScheduler::Entry* RoutineScheduler::Find(RoutineId id) {
+    return const_cast<Entry*>(std::as_const(*this).Find(id));
+}
+
+const RoutineScheduler::Entry* RoutineScheduler::Find(RoutineId id) const {
+    const std::size_t slot = id & kSlotMask;
+    if (id == 0 || slot >= m_Slots.size() || m_Slots[slot].id != id) return nullptr;
+    return &m_Slots[slot];
+}
+
+RoutineScheduler::Entry& RoutineScheduler::Allocate(const Component& owner, Routine routine) {
+    RoutineId slot = 0;
+    if (!m_FreeSlots.empty()) {
+        slot = m_FreeSlots.back();
+        m_FreeSlots.pop_back();
+    } else {
+        slot = m_Slots.size();
+        if (slot > kSlotMask) throw std::length_error("too many routines at once");
+        m_Slots.emplace_back();
+    }
+    Entry& entry = m_Slots[slot];
+    entry = Entry{};
+    entry.id = (m_NextSequence++ << kSlotBits) | slot;
+    entry.owner = &owner;
+    entry.routine = std::move(routine);
+    return entry;
+}
+
 bool RoutineScheduler::IsRunning(RoutineId id) const {
-    auto it = m_Entries.find(id);
-    return it != m_Entries.end() && !it->second.stopped;
+    const Entry* entry = Find(id);
+    return entry && !entry->stopped;
 }
 
 RoutineId RoutineScheduler::Start(Component& owner, Routine routine, const Time& time) {
     if (!routine.Valid()) return 0;
     CallScope scope(*this);
-    const RoutineId id = m_NextId++;
-    Entry& entry = m_Entries.emplace(id, Entry{id, &owner, std::move(routine)}).first->second;
+    Entry& entry = Allocate(owner, std::move(routine));
+    const RoutineId id = entry.id;
     ++m_Running;
     LinkToOwner(entry);
     // A routine runs up to its first wait at once, inside the call that starts it.
@@ -51,10 +85,10 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine, const Time&
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-    auto it = m_Entries.find(id);
-    if (it == m_Entries.end()) return;
+    Entry* entry = Find(id);
+    if (!entry) return;
     CallScope scope(*this);
-    Retire(it->second);
+    Retire(*entry);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
@@ -70,9 +104,15 @@ void RoutineScheduler::Arm(Entry& entry, const Time& time) {
     entry.kind = wait.kind;
     entry.afterFrame = time.frameCount;
     switch (wait.kind) {
-        case RoutineWait::Kind::Seconds: Park(entry, time.time + wait.seconds); break;
-        case RoutineWait::Kind::UnscaledSeconds: Park(entry, time.unscaledTime + wait.seconds); break;
-        default: Park(entry, 0.0); break;
+        case RoutineWait::Kind::Seconds:
+            Park(entry, time.time + wait.seconds);
+            break;
+        case RoutineWait::Kind::UnscaledSeconds:
+            Park(entry, time.unscaledTime + wait.seconds);
+            break;
+        default:
+            Park(entry, 0.0);
+            break;
     }
 }
 
@@ -88,8 +128,12 @@ void RoutineScheduler::Park(Entry& entry, double resumeAt) {
             m_UnscaledTimers.push_back({resumeAt, entry.id});
             std::push_heap(m_UnscaledTimers.begin(), m_UnscaledTimers.end(), std::greater<>());
             break;
-        case RoutineWait::Kind::EndOfFrame: m_AtEndOfFrame.push_back(entry.id); break;
-        default: m_EveryFrame.push_back(entry.id); break;
+        case RoutineWait::Kind::EndOfFrame:
+            m_AtEndOfFrame.push_back(entry.id);
+            break;
+        default:
+            m_EveryFrame.push_back(entry.id);
+            break;
     }
 }
 
@@ -100,9 +144,12 @@ bool RoutineScheduler::Visit(Entry& entry, const Time& time, Pred due) {
     entry.busy = true;
     const bool resume = due(entry);
     if (resume && !entry.stopped) entry.routine.Resume();
-    if (!entry.stopped && entry.routine.Done()) Retire(entry);
-    else if (!entry.stopped && resume) Arm(entry, time);
-    else if (!entry.stopped) Park(entry, 0.0);  // a frame wait or condition that is not over
+    if (!entry.stopped && entry.routine.Done())
+        Retire(entry);
+    else if (!entry.stopped && resume)
+        Arm(entry, time);
+    else if (!entry.stopped)
+        Park(entry, 0.0);  // a frame wait or condition that is not over
     entry.busy = false;
     return entry.stopped;
 }
@@ -112,9 +159,9 @@ void RoutineScheduler::VisitAll(std::vector<RoutineId>& ids, const Time& time, P
     CallScope scope(*this);
     std::sort(ids.begin(), ids.end());
     for (RoutineId id : ids) {
-        auto it = m_Entries.find(id);
-        if (it == m_Entries.end() || it->second.stopped) continue;
-        if (Visit(it->second, time, due)) Free(it->second);
+        Entry* entry = Find(id);
+        if (!entry || entry->stopped) continue;
+        if (Visit(*entry, time, due)) Free(*entry);
     }
 }
 
@@ -129,7 +176,8 @@ void RoutineScheduler::Retire(Entry& entry) {
 
 void RoutineScheduler::Free(Entry& entry) {
     m_Ended.push_back(std::move(entry.routine));
-    m_Entries.erase(entry.id);
+    m_FreeSlots.push_back(static_cast<std::uint32_t>(entry.id & kSlotMask));
+    entry.id = 0;
 }
 
 void RoutineScheduler::LinkToOwner(Entry& entry) {
@@ -142,9 +190,12 @@ void RoutineScheduler::LinkToOwner(Entry& entry) {
 
 void RoutineScheduler::UnlinkFromOwner(Entry& entry) {
     if (entry.ownerNext) entry.ownerNext->ownerPrevious = entry.ownerPrevious;
-    if (entry.ownerPrevious) entry.ownerPrevious->ownerNext = entry.ownerNext;
-    else if (entry.ownerNext) m_FirstOfOwner[entry.owner] = entry.ownerNext;
-    else m_FirstOfOwner.erase(entry.owner);
+    if (entry.ownerPrevious)
+        entry.ownerPrevious->ownerNext = entry.ownerNext;
+    else if (entry.ownerNext)
+        m_FirstOfOwner[entry.owner] = entry.ownerNext;
+    else
+        m_FirstOfOwner.erase(entry.owner);
     entry.ownerPrevious = entry.ownerNext = nullptr;
 }
 
@@ -153,8 +204,8 @@ void RoutineScheduler::TakeDueTimers(Timers& timers, double now, std::vector<Rou
         std::pop_heap(timers.begin(), timers.end(), std::greater<>());
         const RoutineId id = timers.back().id;
         timers.pop_back();
-        if (auto it = m_Entries.find(id); it != m_Entries.end() && !it->second.stopped) {
-            it->second.onTimer = false;
+        if (Entry* entry = Find(id); entry && !entry->stopped) {
+            entry->onTimer = false;
             due.push_back(id);
         } else {
             --m_StaleTimers;
@@ -176,6 +227,9 @@ void RoutineScheduler::DestroyEnded() {
     while (!m_Ended.empty()) {
         std::vector<Routine> ended;
         ended.swap(m_Ended);
+        ended.clear();
+        // The list keeps its capacity, so ending a routine does not allocate a new one each time.
+        if (m_Ended.empty()) m_Ended.swap(ended);
     }
 }
 
@@ -189,12 +243,14 @@ void RoutineScheduler::ResumeDue(const Time& time) {
     m_EveryFrame.clear();
     VisitAll(due, time, [&time](Entry& e) {
         switch (e.kind) {
-            case RoutineWait::Kind::Frame: return time.frameCount > e.afterFrame;
+            case RoutineWait::Kind::Frame:
+                return time.frameCount > e.afterFrame;
             case RoutineWait::Kind::Until: {
                 const std::function<bool()>& condition = e.routine.Wait().condition;
                 return condition && condition();
             }
-            default: return true;  // a timer that is due, or no wait at all
+            default:
+                return true;  // a timer that is due, or no wait at all
         }
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -35,8 +36,8 @@ public:
 
 private:
     struct Entry {
-        RoutineId id;
-        const Component* owner;
+        RoutineId id = 0;  // 0 while the slot is free
+        const Component* owner = nullptr;
         Routine routine;
         RoutineWait::Kind kind = RoutineWait::Kind::None;  // of the wait it is parked on
         std::int64_t afterFrame = 0;                       // frame waits resume in a later frame
@@ -65,6 +66,14 @@ private:
         RoutineScheduler& m_Scheduler;
     };
 
+    // An id carries its entry's slot in the low bits and the start sequence above them, so ids
+    // still sort in start order and a stale id never matches a reused slot.
+    static constexpr int kSlotBits = 24;
+    static constexpr RoutineId kSlotMask = (RoutineId{1} << kSlotBits) - 1;
+    Entry* Find(RoutineId id);
+    const Entry* Find(RoutineId id) const;
+    Entry& Allocate(const Component& owner, Routine routine);
+
     // Reads the routine's new wait and parks the entry where that wait is checked.
     void Arm(Entry& entry, const Time& time);
     void Park(Entry& entry, double resumeAt);
@@ -83,18 +92,20 @@ private:
     void DropStaleTimers();
     void DestroyEnded();
 
-    // Node-based, so entries keep their address while others come and go.
-    std::unordered_map<RoutineId, Entry> m_Entries;
+    // A deque, so entries keep their address while others come and go; freed slots are reused
+    // instead of giving every routine an allocation of its own.
+    std::deque<Entry> m_Slots;
+    std::vector<std::uint32_t> m_FreeSlots;
     std::unordered_map<const Component*, Entry*> m_FirstOfOwner;
     Timers m_GameTimers;
     Timers m_UnscaledTimers;
-    std::size_t m_StaleTimers = 0;  // timers of routines that were stopped before their time
+    std::size_t m_StaleTimers = 0;        // timers of routines that were stopped before their time
     std::vector<RoutineId> m_EveryFrame;  // frame waits and conditions
     std::vector<RoutineId> m_AtEndOfFrame;
     // Ended routines wait here until no call is in progress: destroying one runs its locals'
     // destructors, which may start or stop routines themselves.
     std::vector<Routine> m_Ended;
-    RoutineId m_NextId = 1;
+    RoutineId m_NextSequence = 1;
     std::size_t m_Running = 0;
     int m_Calls = 0;
 };

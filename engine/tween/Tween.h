@@ -84,7 +84,9 @@ private:
     bool m_Started = false;
     bool m_Reversed = false;  // From() was applied
     bool m_Finished = false;
-    std::size_t m_TargetSlot = 0;  // place in the manager's list of its target's tweens
+    // Links in the manager's list of its target's tweens.
+    Tween* m_TargetPrevious = nullptr;
+    Tween* m_TargetNext = nullptr;
 };
 
 }  // namespace engine

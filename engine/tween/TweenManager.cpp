@@ -7,21 +7,23 @@
 namespace engine {
 
 TweenHandle TweenManager::Add(std::shared_ptr<Tween> tween) {
-    std::vector<Tween*>& ofTarget = m_ByTarget[tween->TargetIdentity()];
-    tween->m_TargetSlot = ofTarget.size();
-    ofTarget.push_back(tween.get());
+    auto [it, first] = m_ByTarget.try_emplace(tween->TargetIdentity(), TargetList{tween.get(), tween.get()});
+    if (!first) {
+        tween->m_TargetPrevious = it->second.last;
+        it->second.last->m_TargetNext = tween.get();
+        it->second.last = tween.get();
+    }
     m_Tweens.push_back(tween);
     return TweenHandle(tween);
 }
 
 void TweenManager::Unindex(Tween& tween) {
     auto it = m_ByTarget.find(tween.TargetIdentity());
-    std::vector<Tween*>& ofTarget = it->second;
-    Tween* last = ofTarget.back();
-    ofTarget[tween.m_TargetSlot] = last;
-    last->m_TargetSlot = tween.m_TargetSlot;
-    ofTarget.pop_back();
-    if (ofTarget.empty()) m_ByTarget.erase(it);
+    TargetList& list = it->second;
+    (tween.m_TargetPrevious ? tween.m_TargetPrevious->m_TargetNext : list.first) = tween.m_TargetNext;
+    (tween.m_TargetNext ? tween.m_TargetNext->m_TargetPrevious : list.last) = tween.m_TargetPrevious;
+    tween.m_TargetPrevious = tween.m_TargetNext = nullptr;
+    if (!list.first) m_ByTarget.erase(it);
 }
 
 void TweenManager::Advance(const Time& time) {
@@ -42,10 +44,13 @@ void TweenManager::Advance(const Time& time) {
 void TweenManager::KillTweensOf(const Object& target, bool complete) {
     auto it = m_ByTarget.find(&target);
     if (it == m_ByTarget.end()) return;
-    // A copy: completing may run actions that add tweens, which are not this call's business.
-    // Tweens stay in the list until the next pass, so the pointers hold.
-    const std::vector<Tween*> tweens = it->second;
-    for (Tween* tween : tweens) tween->Kill(complete);
+    // Up to the last one now: completing may run actions that add tweens, which are not this
+    // call's business. Tweens stay linked until the next pass, so the links hold meanwhile.
+    const Tween* last = it->second.last;
+    for (Tween* tween = it->second.first;; tween = tween->m_TargetNext) {
+        tween->Kill(complete);
+        if (tween == last) break;
+    }
 }
 
 std::size_t TweenManager::ActiveCount() const {

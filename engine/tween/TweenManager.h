@@ -26,7 +26,12 @@ private:
     void Unindex(Tween& tween);
 
     std::vector<std::shared_ptr<Tween>> m_Tweens;
-    std::unordered_map<const void*, std::vector<Tween*>> m_ByTarget;
+    // Each target's tweens in the order they were added, linked through the tweens themselves.
+    struct TargetList {
+        Tween* first;
+        Tween* last;
+    };
+    std::unordered_map<const void*, TargetList> m_ByTarget;
 };
 
 }  // namespace engine

@@ -25,12 +25,14 @@ TweenHandle Value(const Object& target, float duration, typename ValueTween<T>::
 }
 
 // A tween of one of a node's properties: Get and Set take the node, which is live when called.
+// The accessors hold the node by plain pointer (the tween's target is its owner), small enough
+// to stay inside the std::function instead of an allocation each.
 template <class T, class Get, class Set>
 TweenHandle NodeValue(Node& node, float duration, Get get, Set set, const T& to) {
-    const Ref<SceneObject> owner(&node.Owner());
+    Node* const target = &node;
     return Value<T>(
-        node.Owner(), duration, [owner, get] { return get(owner->GetNode()); },
-        [owner, set](const T& value) { set(owner->GetNode(), value); }, to);
+        node.Owner(), duration, [target, get] { return get(*target); },
+        [target, set](const T& value) { set(*target, value); }, to);
 }
 
 // One coordinate of a position; the others are left to whatever else moves the node.
@@ -114,21 +116,21 @@ TweenHandle ShakeRotation(Node& node, float duration, const Vector3& strength, i
 }
 
 TweenHandle AnchorPos(RectTransform& rect, const Vector2& to, float duration) {
-    const Ref<RectTransform> target(&rect);
+    RectTransform* const target(&rect);
     return Value<Vector2>(
         rect, duration, [target] { return target->AnchoredPosition(); },
         [target](const Vector2& v) { target->SetAnchoredPosition(v); }, to);
 }
 
 TweenHandle Color(Graphic& graphic, const engine::Color& to, float duration) {
-    const Ref<Graphic> target(&graphic);
+    Graphic* const target(&graphic);
     return Value<engine::Color>(
         graphic, duration, [target] { return target->Color(); },
         [target](const engine::Color& c) { target->SetColor(c); }, to);
 }
 
 TweenHandle Fade(Graphic& graphic, float alpha, float duration) {
-    const Ref<Graphic> target(&graphic);
+    Graphic* const target(&graphic);
     return Value<float>(
         graphic, duration, [target] { return target->Color().a; },
         [target](float a) {

@@ -8,7 +8,7 @@
 namespace engine {
 
 // A tween of one value reached through a getter and a setter. The accessors are called only
-// while the target lives, so they may hold the target through a Ref and dereference it.
+// while the target lives, so they may hold a plain pointer to the target and dereference it.
 // Defined for float, Vector2, Vector3, Quaternion (spherical, shortest way) and Color.
 template <class T>
 class ValueTween final : public Tween {
