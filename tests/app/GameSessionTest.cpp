@@ -5,6 +5,7 @@
 #include "app/GameSession.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
+#include "tests/engine/platform/ScratchDirectory.h"
 
 namespace {
 
@@ -19,19 +20,13 @@ public:
 
 class GameSessionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_Dir = std::filesystem::temp_directory_path() /
-                ("armory-session-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_Dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_Dir); }
     std::unique_ptr<armory::GameSession> Launch() {
         auto session = std::make_unique<armory::GameSession>(armory::GameSession::Options{m_Dir});
         EXPECT_TRUE(session->Start());
         return session;
     }
-    std::filesystem::path m_Dir;
+    engine::test::ScratchDirectory m_Scratch;
+    const std::filesystem::path& m_Dir = m_Scratch.Path();
 };
 
 TEST_F(GameSessionTest, KillLosesOnlyTheFrameItInterrupts) {

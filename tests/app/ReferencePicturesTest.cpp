@@ -8,6 +8,7 @@
 #include "engine/sdl/PngFile.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/UiLocator.h"
+#include "tests/engine/platform/ScratchDirectory.h"
 
 namespace {
 
@@ -17,17 +18,12 @@ namespace fs = std::filesystem;
 // (refresh those only for a deliberate change of the look).
 class ReferencePicturesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_Dir = fs::temp_directory_path() / "armory-reference-pictures";
-        fs::remove_all(m_Dir);
-        engine::WallClock::Main().SetManual(true);
-    }
-    void TearDown() override {
-        engine::WallClock::Main().SetManual(false);
-        fs::remove_all(m_Dir);
-    }
+    void SetUp() override { engine::WallClock::Main().SetManual(true); }
+    void TearDown() override { engine::WallClock::Main().SetManual(false); }
 
-    fs::path m_Dir;
+    // Its own folder: two test runs on one machine must not share pictures.
+    engine::test::ScratchDirectory m_Scratch;
+    const fs::path& m_Dir = m_Scratch.Path();
 };
 
 struct Difference {
