@@ -188,14 +188,14 @@ def icon_speed():
     return s
 
 
-def icon_video():
+def icon_video(colors=pal.BLUE):
     s = _icon()
     body = round_rect_d(6, 30, 84, 68, 16)
     lens = Path().poly([(84, 52), (122, 30), (122, 98), (84, 76)]).d
     drop(s, body)
     drop(s, lens)
-    kit.shape(s, lens, pal.BLUE)
-    kit.shape(s, body, pal.BLUE)
+    kit.shape(s, lens, colors)
+    kit.shape(s, body, colors)
     s.add(path(round_rect_d(16, 36, 64, 12, 6), fill=pal.WHITE, fill_opacity="0.3"))
     play = Path().M(36, 46).L(66, 64).L(36, 82).Z().d
     kit.shape(s, play, WHITE_ICON, outline=5)
