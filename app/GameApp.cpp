@@ -5,11 +5,11 @@
 #include <random>
 
 #include "app/FrameCapture.h"
+#include "app/FrameRenderer.h"
 #include "app/ScriptDriver.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
-#include "engine/render/UiRenderer.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/time/WallClock.h"
@@ -107,10 +107,13 @@ int GameApp::RunWindow(const CommandLine& commandLine) {
     auto session = NewSession();
     if (!session) return 1;
     session->GetEngine().SetPlatformEvents(&window);
-    engine::DrawList drawList;
-    session->GetEngine().SetRenderer([&window, &drawList] {
-        engine::UiRenderer::BuildDrawList(drawList);
-        window.Present(drawList);
+    FrameRenderer renderer;
+    session->GetEngine().SetRenderer([&window, &renderer] {
+        if (window.TakeRedrawRequest()) renderer.Invalidate();
+        if (renderer.DrawIfChanged(window.Width(), window.Height(), window.OutputWidth(), window.OutputHeight()))
+            window.Present();
+        else
+            window.WaitForNextFrame();
     });
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();

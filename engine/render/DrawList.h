@@ -11,12 +11,14 @@ namespace engine {
 // Screen rectangle in window pixels, origin at the top left, y down (as the renderer draws).
 struct ScreenRect {
     float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+    bool operator==(const ScreenRect&) const = default;
 };
 
 // A piece of text in one colour; a text with colour tags becomes several runs.
 struct TextRun {
     std::string text;  // UTF-8
     Color color;
+    bool operator==(const TextRun&) const = default;
 };
 
 enum class FillMethod : std::uint8_t { None, Horizontal, Vertical, Radial360 };
@@ -52,6 +54,8 @@ struct DrawCommand {
     // Triangles (3D, flat shaded, already projected and depth-sorted): x, y in window pixels.
     std::vector<Vector2> vertices;
     std::vector<Color> vertexColors;
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 using DrawList = std::vector<DrawCommand>;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/SurfaceTexture.h"
 
 namespace engine {
 
@@ -214,13 +215,13 @@ void SdlTextCache::TtfClose::operator()(TTF_Font* font) const {
     TTF_CloseFont(font);
 }
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, FontLocator fonts, Limits limits)
-    : m_Renderer(renderer), m_Locator(std::move(fonts)), m_Limits(limits) {
+SdlTextCache::SdlTextCache(TextureFactory& factory, FontLocator fonts, Limits limits)
+    : m_Factory(factory), m_Locator(std::move(fonts)), m_Limits(limits) {
     m_TtfReady = TTF_Init() == 0;
     if (!m_TtfReady) Log::Error("Texts cannot be drawn: the font library did not start ({})", TTF_GetError());
 }
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : SdlTextCache(renderer, FontLocator(), Limits()) {}
+SdlTextCache::SdlTextCache(TextureFactory& factory) : SdlTextCache(factory, FontLocator(), Limits()) {}
 
 SdlTextCache::~SdlTextCache() {
     Clear();
@@ -235,7 +236,7 @@ void SdlTextCache::Clear() {
     m_Bytes = 0;
 }
 
-SdlText SdlTextCache::Get(const DrawCommand& text, float pixelScale) {
+TextImage SdlTextCache::Get(const DrawCommand& text, float pixelScale) {
     float fade = text.outlineWidth > 0.0f ? text.outlineColor.a : 0.0f;
     bool visible = false;
     for (const TextRun& run : text.runs) {
@@ -274,7 +275,7 @@ SdlText SdlTextCache::Get(const DrawCommand& text, float pixelScale) {
         Evict();
     }
     const Entry& entry = m_Entries.front();
-    return {entry.texture.get(), entry.width, entry.height, entry.padding, ToByte(fade)};
+    return {entry.texture ? &entry.texture : nullptr, entry.padding, ToByte(fade)};
 }
 
 void SdlTextCache::Evict() {
@@ -389,15 +390,11 @@ SdlTextCache::Entry SdlTextCache::Render(const DrawCommand& text, int pixelSize,
     }
     for (const Piece& piece : pieces) draw(font, piece, piece.color, outline);
 
-    entry.texture.reset(SDL_CreateTextureFromSurface(m_Renderer, target.get()));
+    entry.texture = SurfaceTexture::Upload(m_Factory, target.get());
     if (!entry.texture) {
-        Log::Error("Cannot make a text texture: {}", SDL_GetError());
+        Log::Error("Cannot make a text texture");
         return entry;
     }
-    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-    entry.width = target->w;
-    entry.height = target->h;
     entry.padding = outline;
     entry.bytes = static_cast<std::size_t>(target->w) * static_cast<std::size_t>(target->h) * 4;
     return entry;

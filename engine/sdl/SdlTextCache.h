@@ -10,22 +10,15 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureFactory.h"
+#include "engine/render/UiImageSource.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/SdlTextureCache.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
-
-// A laid-out text ready to draw. The texture holds every line, with room for the outline on
-// each side.
-struct SdlText {
-    SDL_Texture* texture = nullptr;
-    int width = 0;  // texture size in output pixels
-    int height = 0;
-    int padding = 0;           // the outline's width around the glyphs
-    std::uint8_t alpha = 255;  // the text's opacity, applied when drawing
-};
 
 // Text commands rendered with SDL_ttf into textures, kept by everything that changes their
 // pixels (runs with their colours, size, weight, outline, wrap width, alignment). The text's
@@ -38,15 +31,15 @@ public:
         std::size_t bytes = 8u << 20;
     };
 
-    SdlTextCache(SDL_Renderer* renderer, FontLocator fonts, Limits limits);
-    explicit SdlTextCache(SDL_Renderer* renderer);
+    SdlTextCache(TextureFactory& factory, FontLocator fonts, Limits limits);
+    explicit SdlTextCache(TextureFactory& factory);
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
     // The text of a Text command, laid out for pixelScale output pixels per window pixel. No
     // texture when there is nothing to draw or no font.
-    SdlText Get(const DrawCommand& text, float pixelScale);
+    TextImage Get(const DrawCommand& text, float pixelScale);
     void Clear();
 
     std::size_t Count() const { return m_Entries.size(); }
@@ -71,9 +64,7 @@ private:
     };
     struct Entry {
         std::string key;
-        SdlTexturePtr texture;
-        int width = 0;
-        int height = 0;
+        Texture texture;
         int padding = 0;
         std::size_t bytes = 0;
     };
@@ -83,7 +74,7 @@ private:
     Entry Render(const DrawCommand& text, int pixelSize, int wrapWidth, int outline, float fade);
     void Evict();
 
-    SDL_Renderer* m_Renderer;
+    TextureFactory& m_Factory;
     FontLocator m_Locator;
     Limits m_Limits;
     bool m_TtfReady = false;

@@ -11,6 +11,7 @@
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
+#include "engine/sdl/SurfaceTexture.h"
 
 namespace engine {
 
@@ -31,11 +32,8 @@ bool IsFile(const fs::path& path) {
 void SdlSurfaceFree::operator()(SDL_Surface* surface) const {
     SDL_FreeSurface(surface);
 }
-void SdlTextureFree::operator()(SDL_Texture* texture) const {
-    SDL_DestroyTexture(texture);
-}
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : m_Renderer(renderer) {}
+SdlTextureCache::SdlTextureCache(TextureFactory& factory) : m_Factory(factory) {}
 
 SdlTextureCache::~SdlTextureCache() = default;
 
@@ -44,7 +42,7 @@ void SdlTextureCache::Clear() {
     m_Missing.clear();
 }
 
-SDL_Texture* SdlTextureCache::Get(const std::string& path, float width, float height) {
+const Texture* SdlTextureCache::Get(const std::string& path, float width, float height) {
     auto found = m_Images.find(path);
     if (found == m_Images.end()) {
         if (m_Missing.count(path)) return nullptr;
@@ -58,9 +56,9 @@ SDL_Texture* SdlTextureCache::Get(const std::string& path, float width, float he
     Image& image = found->second;
     if (!image.svg.empty()) {
         const int wanted = WantedWidth(image, width, height);
-        if (wanted > image.width * kGrowthBeforeRedraw) Rasterise(image, wanted);
+        if (wanted > image.texture.Width() * kGrowthBeforeRedraw) Rasterise(image, wanted);
     }
-    return image.texture.get();
+    return image.texture ? &image.texture : nullptr;
 }
 
 int SdlTextureCache::WantedWidth(const Image& image, float width, float height) const {
@@ -88,19 +86,16 @@ bool SdlTextureCache::Load(const std::string& path, float width, float height, I
             return false;
         }
         const int wanted = WantedWidth(image, width, height);
-        if (wanted > image.width) Rasterise(image, wanted);
+        if (wanted > image.texture.Width()) Rasterise(image, wanted);
         return true;
     }
     if (IsFile(pngFile)) {
         SdlSurfacePtr surface(IMG_Load(pngFile.string().c_str()));
-        if (surface) image.texture.reset(SDL_CreateTextureFromSurface(m_Renderer, surface.get()));
+        if (surface) image.texture = SurfaceTexture::Upload(m_Factory, surface.get());
         if (!image.texture) {
             Log::Error("Sprite {}: cannot read {}: {}", path, pngFile.string(), SDL_GetError());
             return false;
         }
-        image.width = surface->w;
-        SDL_SetTextureBlendMode(image.texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(image.texture.get(), SDL_ScaleModeLinear);
         return true;
     }
     Log::Error("Sprite {} not found: neither {} nor {} exists", path, svgFile.string(), pngFile.string());
@@ -112,12 +107,9 @@ bool SdlTextureCache::Rasterise(Image& image, int width) {
     SdlSurfacePtr surface(source ? IMG_LoadSizedSVG_RW(source, width, 0) : nullptr);
     if (source) SDL_RWclose(source);
     if (!surface || surface->w <= 0 || surface->h <= 0) return false;
-    SdlTexturePtr texture(SDL_CreateTextureFromSurface(m_Renderer, surface.get()));
+    Texture texture = SurfaceTexture::Upload(m_Factory, surface.get());
     if (!texture) return false;
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     image.texture = std::move(texture);
-    image.width = surface->w;
     image.heightPerWidth = static_cast<float>(surface->h) / static_cast<float>(surface->w);
     return true;
 }

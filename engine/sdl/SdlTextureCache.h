@@ -7,35 +7,32 @@
 #include <unordered_map>
 #include <unordered_set>
 
-struct SDL_Renderer;
+#include "engine/render/Texture.h"
+#include "engine/render/TextureFactory.h"
+
 struct SDL_Surface;
-struct SDL_Texture;
 
 namespace engine {
 
 struct SdlSurfaceFree {
     void operator()(SDL_Surface* surface) const;
 };
-struct SdlTextureFree {
-    void operator()(SDL_Texture* texture) const;
-};
 using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceFree>;
-using SdlTexturePtr = std::unique_ptr<SDL_Texture, SdlTextureFree>;
 
 // Sprite images by resource path ("Sprites/UI/coin" is Resources/Sprites/UI/coin.svg or .png),
-// loaded on first use as textures of one renderer. SVG art is rasterised at the size it is drawn
+// loaded on first use as textures of one factory. SVG art is rasterised at the size it is drawn
 // and again when it is drawn a good deal larger, so it stays sharp without holding big rasters
 // of small icons.
 class SdlTextureCache {
 public:
-    explicit SdlTextureCache(SDL_Renderer* renderer);
+    explicit SdlTextureCache(TextureFactory& factory);
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
     // The texture to draw the sprite with at this size in output pixels; nullptr (logged once per
     // path) when there is no such image.
-    SDL_Texture* Get(const std::string& path, float width, float height);
+    const Texture* Get(const std::string& path, float width, float height);
     // Forgets every texture and every missing path; the next use loads again.
     void Clear();
     std::size_t Count() const { return m_Images.size(); }
@@ -48,8 +45,7 @@ public:
 
 private:
     struct Image {
-        SdlTexturePtr texture;
-        int width = 0;
+        Texture texture;
         std::string svg;              // the file's text, kept to rasterise again; empty for PNG
         float heightPerWidth = 1.0f;  // of the SVG
     };
@@ -58,7 +54,7 @@ private:
     bool Rasterise(Image& image, int width);
     int WantedWidth(const Image& image, float width, float height) const;
 
-    SDL_Renderer* m_Renderer;
+    TextureFactory& m_Factory;
     std::unordered_map<std::string, Image> m_Images;
     std::unordered_set<std::string> m_Missing;
 };

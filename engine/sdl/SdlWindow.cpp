@@ -2,8 +2,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <thread>
+#include <utility>
+
 #include "engine/core/Log.h"
-#include "engine/sdl/SdlRenderer.h"
+#include "engine/platform/LoadedLibraries.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -28,11 +31,9 @@ bool MapKey(SDL_Keycode code, Key& key) {
 SdlWindow::SdlWindow() = default;
 
 SdlWindow::~SdlWindow() {
-    // Textures go before their renderer.
-    m_Drawer.reset();
-    if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
+    if (m_Context) SDL_GL_DeleteContext(m_Context);
     if (m_Window) SDL_DestroyWindow(m_Window);
-    if (m_Window || m_Renderer) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (m_Window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool SdlWindow::DisplayAvailable() {
@@ -47,19 +48,26 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
         Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
         return false;
     }
+    // The same GL ES 3.0 the phones have, whatever the desktop offers besides.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
     if (!m_Window) {
         Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
         return false;
     }
-    m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
-    if (!m_Renderer) {
-        Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
+    m_Context = SDL_GL_CreateContext(m_Window);
+    if (!m_Context) {
+        Log::Error(std::string("Cannot create a GL ES 3.0 context: ") + SDL_GetError());
         return false;
     }
-    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer);
+    LoadedLibraries::KeepGlDriversLoaded();
+    m_VerticalSync = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
+    Log::Info("Window GL context ready, vertical sync {}", m_VerticalSync ? "on" : "off");
     // The window manager may not have granted the asked size.
     int grantedWidth = 0;
     int grantedHeight = 0;
@@ -115,13 +123,13 @@ void SdlWindow::Poll(Engine& engine) {
                 } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
                            event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
                     m_Minimized = false;
+                    m_RedrawRequested = true;
                 } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     Resized(event.window.data1, event.window.data2);
+                    m_RedrawRequested = true;
+                } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    m_RedrawRequested = true;
                 }
-                break;
-            case SDL_RENDER_DEVICE_RESET:
-                // The device lost every texture; they load again on their next use.
-                if (m_Drawer) m_Drawer->DropTextures();
                 break;
             default: break;
         }
@@ -141,10 +149,35 @@ void SdlWindow::WaitWhileInactive(Engine& engine) {
     while (!IsActive() && !engine.QuitRequested() && SDL_WaitEvent(nullptr) == 1) Poll(engine);
 }
 
-void SdlWindow::Present(const DrawList& list) {
-    if (!m_Drawer) return;
-    m_Drawer->Draw(list, m_Width, m_Height);
-    SDL_RenderPresent(m_Renderer);
+int SdlWindow::OutputWidth() const {
+    int width = m_Width;
+    if (m_Window) SDL_GL_GetDrawableSize(m_Window, &width, nullptr);
+    return width;
+}
+
+int SdlWindow::OutputHeight() const {
+    int height = m_Height;
+    if (m_Window) SDL_GL_GetDrawableSize(m_Window, nullptr, &height);
+    return height;
+}
+
+void SdlWindow::Present() {
+    if (!m_Window) return;
+    SDL_GL_SwapWindow(m_Window);
+    if (!m_VerticalSync) WaitForNextFrame();
+}
+
+bool SdlWindow::TakeRedrawRequest() {
+    return std::exchange(m_RedrawRequested, false);
+}
+
+void SdlWindow::WaitForNextFrame() {
+    constexpr auto kFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / kMaxFramesPerSecond;
+    const auto now = Clock::now();
+    // A frame that ran late starts the schedule again instead of rushing to catch up.
+    if (m_NextFrame < now - kFrame) m_NextFrame = now;
+    m_NextFrame += kFrame;
+    std::this_thread::sleep_until(m_NextFrame);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
@@ -40,6 +41,18 @@ float Canvas::ScaleFactor() const {
 RectFrame Canvas::Frame() const {
     return RectFrame::ForCanvas(
         ScaleFactor(), Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
+}
+
+std::optional<UiRect> Canvas::LayoutArea() const {
+    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    if (!scaler || !scaler->Enabled()) return std::nullopt;
+    const float width = static_cast<float>(Screen::Width());
+    const float height = static_cast<float>(Screen::Height());
+    const float layoutWidth = scaler->ReferenceResolution().x * ScaleFactor();
+    // Half a pixel of rounding is not a margin worth clipping.
+    if (layoutWidth >= width - 0.5f) return std::nullopt;
+    const float left = std::round((width - layoutWidth) * 0.5f);
+    return UiRect{{left, 0.0f}, {left + std::round(layoutWidth), height}};
 }
 
 bool Canvas::IsRootCanvas() const {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/RectFrame.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -20,6 +22,9 @@ public:
     float ScaleFactor() const;
     // The whole window, in canvas units.
     RectFrame Frame() const;
+    // The part of the window the layout was made for, in window pixels, when the window is
+    // wider than the scaler's reference proportions (a landscape window); nothing otherwise.
+    std::optional<UiRect> LayoutArea() const;
     // No canvas above it in the tree.
     bool IsRootCanvas() const;
 

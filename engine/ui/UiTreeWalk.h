@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectFrame.h"
@@ -44,7 +46,17 @@ public:
         for (Canvas* canvas : Canvas::DrawOrder()) {
             if (!canvas->IsRootCanvas()) continue;
             const RectFrame frame = canvas->Frame();
-            Visit(canvas->GetSceneObject(), UiNodeState{}, &frame, visitor);
+            UiNodeState root;
+            if (const std::optional<UiRect> area = canvas->LayoutArea()) {
+                // A window wider than the layout shows nothing of the canvas beside it.
+                root.m_Clipped = true;
+                root.m_Clip = *area;
+                visitor.PushClip(root);
+                Visit(canvas->GetSceneObject(), root, &frame, visitor);
+                visitor.PopClip();
+            } else {
+                Visit(canvas->GetSceneObject(), root, &frame, visitor);
+            }
         }
     }
 

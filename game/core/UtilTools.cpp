@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/time/WallClock.h"
 
 namespace armory {
@@ -39,5 +40,10 @@ bool UtilTools::IsNullOrEmpty(std::string_view value) {
 }
 
 void Logw::Log(std::string_view message) { engine::Log::Info(message); }
+
+engine::Vector3 UtilTools::WordToCanvasPos(const engine::Camera& camera, const engine::Canvas* /*canvas*/,
+                                           const engine::Vector3& world) {
+    return camera.WorldToScreenPoint(world);
+}
 
 }  // namespace armory

@@ -4,7 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/MathTypes.h"
 #include "engine/time/DateTime.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+}  // namespace engine
 
 namespace armory {
 
@@ -19,6 +25,10 @@ public:
     static std::string ToSecond(double value);
     // True for an empty string or one of white space only.
     static bool IsNullOrEmpty(std::string_view value);
+    // Where the camera shows a world point, in screen pixels from the bottom left; z is the
+    // distance in front of the camera. The canvas is not needed for that.
+    static engine::Vector3 WordToCanvasPos(const engine::Camera& camera, const engine::Canvas* canvas,
+                                           const engine::Vector3& world);
 };
 
 // The game's diagnostic log at information level.

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdl/SdlTextCache.h"
 #include "tests/engine/platform/ScratchDirectory.h"
-#include "tests/engine/sdl/SoftwareTarget.h"
+#include "tests/engine/gl/SoftwareTarget.h"
 
 namespace engine::test {
 namespace {
@@ -158,10 +158,10 @@ TEST_F(SdlTextCacheTest, AFadingTextReusesItsTexture) {
     DrawCommand text = Text("Level up");
     text.outlineColor = {0, 0, 0, 1};
     text.outlineWidth = 2.0f;
-    const SdlText opaque = texts.Get(text, 1.0f);
+    const TextImage opaque = texts.Get(text, 1.0f);
     text.runs[0].color.a = 0.4f;
     text.outlineColor.a = 0.4f;
-    const SdlText faded = texts.Get(text, 1.0f);
+    const TextImage faded = texts.Get(text, 1.0f);
     EXPECT_EQ(texts.Rendered(), 1u);
     EXPECT_EQ(faded.texture, opaque.texture);
     EXPECT_EQ(opaque.alpha, 255);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/sdl/SdlTextureCache.h"
-#include "tests/engine/sdl/SoftwareTarget.h"
+#include "tests/engine/gl/SoftwareTarget.h"
 #include "tests/engine/sdl/SpriteFolder.h"
 
 namespace engine::test {
@@ -15,8 +15,7 @@ protected:
     // The size of the texture the cache hands out for drawing at this size.
     SDL_Point RasterFor(const std::string& sprite, float width, float height) {
         SDL_Point size{0, 0};
-        SDL_Texture* texture = m_Cache.Get(sprite, width, height);
-        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+        if (const Texture* texture = m_Cache.Get(sprite, width, height)) size = {texture->Width(), texture->Height()};
         return size;
     }
 

@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Picture.h"
 #include "engine/sdl/SdlTextureCache.h"
 
 namespace engine::test {
@@ -41,6 +42,16 @@ class TestPicture {
 public:
     TestPicture(int width, int height)
         : m_Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {}
+
+    explicit TestPicture(const Picture& picture) : TestPicture(picture.width, picture.height) {
+        for (int y = 0; y < picture.height; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(m_Surface->pixels) + y * m_Surface->pitch);
+            for (int x = 0; x < picture.width; ++x) {
+                const std::uint8_t* p = picture.At(x, y);
+                row[x] = (Uint32(p[3]) << 24) | (Uint32(p[0]) << 16) | (Uint32(p[1]) << 8) | Uint32(p[2]);
+            }
+        }
+    }
 
     static TestPicture Load(const std::filesystem::path& png) {
         TestPicture picture;

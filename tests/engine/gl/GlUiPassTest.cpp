@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
-#include "tests/engine/sdl/SoftwareTarget.h"
+#include "tests/engine/gl/SoftwareTarget.h"
 #include "tests/engine/sdl/SpriteFolder.h"
 
 namespace engine::test {
@@ -18,13 +18,13 @@ constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kMagenta{255, 0, 255, 255};
 constexpr Rgba kBlack = SoftwareTarget::kBackgroundRgba;
 
-class SdlRendererTest : public ::testing::Test {
+class GlUiPassTest : public ::testing::Test {
 protected:
     SpriteFolder m_Sprites;
     SoftwareTarget m_Target{200, 200};
 };
 
-TEST_F(SdlRendererTest, RectsBlendOverWhatIsBelow) {
+TEST_F(GlUiPassTest, RectsBlendOverWhatIsBelow) {
     const DrawList list{RectCommand({0, 0, 100, 100}, {1, 1, 1, 1}),
                         RectCommand({50, 0, 100, 100}, {1, 0, 0, 0.5f})};
     const TestPicture& picture = m_Target.Draw(list);
@@ -34,7 +34,7 @@ TEST_F(SdlRendererTest, RectsBlendOverWhatIsBelow) {
     EXPECT_TRUE(picture.At(175, 150).Near(kBlack));
 }
 
-TEST_F(SdlRendererTest, NestedClipsIntersectAndPopBack) {
+TEST_F(GlUiPassTest, NestedClipsIntersectAndPopBack) {
     const DrawCommand fillAll = RectCommand({0, 0, 200, 200}, {0, 1, 0, 1});
     const DrawList list{ClipCommand({0, 0, 100, 100}),
                         ClipCommand({50, 50, 100, 100}),
@@ -51,7 +51,7 @@ TEST_F(SdlRendererTest, NestedClipsIntersectAndPopBack) {
     EXPECT_TRUE(picture.At(190, 190).Near(kBlue));  // no clip at all
 }
 
-TEST_F(SdlRendererTest, DisjointClipsDrawNothingAndOpenClipsEndWithTheFrame) {
+TEST_F(GlUiPassTest, DisjointClipsDrawNothingAndOpenClipsEndWithTheFrame) {
     const DrawCommand fillAll = RectCommand({0, 0, 200, 200}, {0, 1, 0, 1});
     // An unmatched pop is ignored; the clip left open must not reach the next frame.
     const DrawList first{PopClipCommand(), ClipCommand({0, 0, 50, 50}), ClipCommand({100, 100, 50, 50}),
@@ -61,7 +61,7 @@ TEST_F(SdlRendererTest, DisjointClipsDrawNothingAndOpenClipsEndWithTheFrame) {
     EXPECT_EQ(m_Target.Draw(second).Find([](const Rgba& c) { return c.Near(kGreen); }).count, 200 * 200);
 }
 
-TEST_F(SdlRendererTest, SpritesAreTintedTurnedAndMirrored) {
+TEST_F(GlUiPassTest, SpritesAreTintedTurnedAndMirrored) {
     m_Sprites.WriteSvg("Sprites/Split", SpriteFolder::RedLeftBlueRight());
     m_Sprites.WriteSvg("Sprites/White", SpriteFolder::Solid(10, 10, "#ffffff"));
     struct Case {
@@ -95,7 +95,7 @@ TEST_F(SdlRendererTest, SpritesAreTintedTurnedAndMirrored) {
     EXPECT_TRUE(picture.At(100, 150).Near(kBlue)) << picture.At(100, 150);
 }
 
-TEST_F(SdlRendererTest, KeptProportionsFitTheImageInsideTheRect) {
+TEST_F(GlUiPassTest, KeptProportionsFitTheImageInsideTheRect) {
     m_Sprites.WriteSvg("Sprites/Wide", SpriteFolder::Solid(200, 100, "#ff0000"));
     DrawCommand sprite = SpriteCommand({0, 0, 200, 200}, "Sprites/Wide");
     sprite.preserveAspect = true;
@@ -106,12 +106,12 @@ TEST_F(SdlRendererTest, KeptProportionsFitTheImageInsideTheRect) {
     EXPECT_NEAR(box.bottom, 149, 1);
 }
 
-TEST_F(SdlRendererTest, PngSpritesLoadToo) {
+TEST_F(GlUiPassTest, PngSpritesLoadToo) {
     m_Sprites.WritePng("Sprites/UI/Coin", 8, 8, 0xFF00FF00);
     EXPECT_TRUE(m_Target.Draw({SpriteCommand({0, 0, 100, 100}, "Sprites/UI/Coin")}).At(50, 50).Near(kGreen));
 }
 
-TEST_F(SdlRendererTest, MissingSpriteIsMagentaAndLoggedOnce) {
+TEST_F(GlUiPassTest, MissingSpriteIsMagentaAndLoggedOnce) {
     Log::ClearMemory();
     const DrawList list{SpriteCommand({10, 10, 30, 30}, "Sprites/Nowhere", {0, 0, 1, 1})};
     m_Target.Draw(list);
@@ -135,9 +135,9 @@ struct FillCase {
     friend void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class SdlRendererFillTest : public SdlRendererTest, public ::testing::WithParamInterface<FillCase> {};
+class GlUiPassFillTest : public GlUiPassTest, public ::testing::WithParamInterface<FillCase> {};
 
-TEST_P(SdlRendererFillTest, ShowsOnlyTheFilledPart) {
+TEST_P(GlUiPassFillTest, ShowsOnlyTheFilledPart) {
     const FillCase& c = GetParam();
     m_Sprites.WriteSvg("Sprites/Bar", SpriteFolder::Solid(40, 40, "#ffffff"));
     // The same fill on a sprite and on a plain rect.
@@ -157,7 +157,7 @@ TEST_P(SdlRendererFillTest, ShowsOnlyTheFilledPart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SdlFill, SdlRendererFillTest,
+    GlFill, GlUiPassFillTest,
     ::testing::Values(FillCase{"LeftToRight", FillMethod::Horizontal, 0.3f, false, 0, 30, 100, 90, 100},
                       FillCase{"RightToLeft", FillMethod::Horizontal, 0.3f, true, 0, 170, 100, 110, 100},
                       FillCase{"BottomUp", FillMethod::Vertical, 0.4f, false, 0, 100, 150, 100, 90},
@@ -168,14 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"MostOfTheWay", FillMethod::Radial360, 0.8f, false, 0, 20, 150, 40, 10}),
     [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
-TEST_F(SdlRendererTest, NothingShowsAtAnEmptyFill) {
+TEST_F(GlUiPassTest, NothingShowsAtAnEmptyFill) {
     DrawCommand rect = RectCommand({0, 0, 200, 200}, {0, 1, 0, 1});
     rect.fillMethod = FillMethod::Radial360;
     rect.fillAmount = 0.0f;
     EXPECT_EQ(m_Target.Draw({rect}).Ink(kBlack).count, 0);
 }
 
-TEST_F(SdlRendererTest, TrianglesTakeTheirVertexColours) {
+TEST_F(GlUiPassTest, TrianglesTakeTheirVertexColours) {
     DrawCommand triangles;
     triangles.kind = DrawCommand::Kind::Triangles;
     triangles.color = {0, 0, 1, 1};
@@ -191,7 +191,7 @@ TEST_F(SdlRendererTest, TrianglesTakeTheirVertexColours) {
     EXPECT_TRUE(m_Target.Draw({triangles}).At(20, 20).Near(kBlue));
 }
 
-TEST(SdlRendererHiDpiTest, WindowPixelsAreScaledToTheOutput) {
+TEST(GlUiPassHiDpiTest, WindowPixelsAreScaledToTheOutput) {
     SoftwareTarget target(400, 400);
     const DrawList list{RectCommand({10, 10, 20, 20}, {1, 0, 0, 1}), ClipCommand({100, 100, 50, 50}),
                         RectCommand({0, 0, 200, 200}, {0, 1, 0, 1}), PopClipCommand()};
@@ -204,13 +204,31 @@ TEST(SdlRendererHiDpiTest, WindowPixelsAreScaledToTheOutput) {
     EXPECT_EQ(green.Height(), 100);
 }
 
-TEST(SdlRendererHiDpiTest, TextIsRenderedAtTheOutputsPixelSize) {
+TEST(GlUiPassHiDpiTest, TextIsRenderedAtTheOutputsPixelSize) {
     SoftwareTarget target(400, 400);
     const DrawList list{TextCommand({0, 0, 200, 100}, "Hi", {1, 1, 1, 1}, 20.0f)};
     const int normal = SoftwareTarget(200, 200).Draw(list).Ink(kBlack).Height();
     const int sharp = target.Draw(list, 200, 200).Ink(kBlack).Height();
     EXPECT_GT(normal, 10);
     EXPECT_NEAR(sharp, 2 * normal, 2);
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST(GlUiPassDamageTest, OnlyTheDamagedPartIsDrawnAgain) {
+    SoftwareTarget target(200, 200);
+    target.Draw({RectCommand({0, 0, 200, 200}, {1, 0, 0, 1})});
+    // The next frame is all green, but only its left half is drawn; the clips of the list itself
+    // cannot reach beyond the damage either.
+    const DrawList green{ClipCommand({0, 0, 200, 200}), PopClipCommand(), PopClipCommand(),
+                         RectCommand({0, 0, 200, 200}, {0, 1, 0, 1})};
+    const TestPicture& picture = target.Draw(WorldDrawList(), green, 0, 0, ScreenRect{0, 0, 100, 200});
+    EXPECT_TRUE(picture.At(50, 100).Near({0, 255, 0, 255})) << picture.At(50, 100);
+    EXPECT_TRUE(picture.At(150, 100).Near({255, 0, 0, 255})) << picture.At(150, 100);
 }
 
 }  // namespace
