@@ -5,7 +5,7 @@ greyed video icon."""
 import icons
 import kit
 import palette as pal
-from svg import Path, Svg, circle, path, polygon, round_rect_d, scale, star_points, translate
+from svg import Path, Svg, circle, path, polar, polygon, round_rect_d, scale, star_points, translate
 
 
 def marker_slot():
@@ -95,6 +95,31 @@ def aim_centre():
     return s
 
 
+def broken_glass(seed):
+    """Cracks over the whole screen, 1080x1920: white lines radiating from an impact point with
+    rings between them, over a faint white frost; seed 0 is the first hit, 1 the second."""
+    s = Svg(1080, 1920)
+    cx, cy = (380, 760) if seed == 0 else (720, 1240)
+    frost = s.radial([(0, pal.WHITE, 0.35), (0.4, pal.WHITE, 0.08), (1, pal.WHITE, 0)])
+    s.add(circle(cx, cy, 520, fill=frost))
+    rays = 11 if seed == 0 else 13
+    ends = []
+    for i in range(rays):
+        angle = i * 360.0 / rays + seed * 13 + (i % 3) * 7
+        length = 520 + (i * 137 + seed * 61) % 640
+        ends.append(polar(cx, cy, length, angle))
+        mid = polar(cx, cy, length * 0.5, angle + 4)
+        d = Path().M(cx, cy).L(*mid).L(*ends[-1]).d
+        s.add(path(d, fill="none", stroke=pal.OUTLINE, stroke_width=9, stroke_opacity="0.5", stroke_linejoin="round"))
+        s.add(path(d, fill="none", stroke=pal.WHITE, stroke_width=4, stroke_opacity="0.9", stroke_linejoin="round"))
+    for ring in (90, 210):
+        pts = [polar(cx, cy, ring + (i * 29) % 40, i * 360.0 / rays + seed * 13 + (i % 3) * 7) for i in range(rays)]
+        d = Path().poly(pts).d
+        s.add(path(d, fill="none", stroke=pal.WHITE, stroke_width=3, stroke_opacity="0.8"))
+    s.add(circle(cx, cy, 26, fill=pal.WHITE, fill_opacity="0.85", stroke=pal.OUTLINE, stroke_width=4))
+    return s
+
+
 def build():
     out = {
         "UI/icon_video_grey": icons.icon_video(pal.GREY),
@@ -108,6 +133,8 @@ def build():
         "UI/kill_headshot": kill_banner(pal.RED, headshot=True),
         "UI/kill_one": kill_banner(pal.BLUE),
     }
+    for seed in (0, 1):
+        out["UI/broken_glass_%d" % seed] = broken_glass(seed)
     for step, colors in ((2, pal.GREEN), (3, pal.YELLOW), (4, pal.PURPLE)):
         out["UI/kill_streak_%d" % step] = kill_banner(colors, stars=step - 1)
     return out
