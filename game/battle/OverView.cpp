@@ -25,6 +25,7 @@
 #include "game/model/UserModel.h"
 #include "game/model/WeaponModel.h"
 #include "game/ui/BezierDrawLine.h"
+#include "game/ui/NamedTexts.h"
 #include "game/ui/RewardGrant.h"
 #include "game/ui/SafeBoxView.h"
 #include "game/ui/UIMgr.h"
@@ -44,13 +45,6 @@ constexpr float kButtonsAfterFlight = 3.0f;
 constexpr float kCounterDelay = 3.0f;
 constexpr double kRateAgainSeconds = 24.0 * 3600.0;
 
-void SendVideoLog(int showType, int obj) {
-    VideoLogArgs log;
-    log.showType = showType;
-    log.obj = obj;
-    Dispatcher::getInstance().Notify(EventName::VideoLog, &log);
-}
-
 void SendInterstitialLog(int showType) {
     ShowInterstitalArgs log;
     log.showType = showType;
@@ -67,15 +61,6 @@ void SetActive(const engine::Ref<Widget>& widget, bool active) {
     if (widget) widget->GetSceneObject().SetActive(active);
 }
 
-void CollectTexts(const engine::SceneObject& from, std::string_view name,
-                  std::vector<engine::Ref<engine::Text>>& out) {
-    for (const auto& child : from.Children()) {
-        if (child->Name() == name)
-            if (engine::Text* text = child->GetComponent<engine::Text>()) out.emplace_back(text);
-        CollectTexts(*child, name, out);
-    }
-}
-
 void ReloadActiveScene() {
     engine::SceneManager& scenes = engine::Engine::Current().Scenes();
     scenes.LoadScene(scenes.ActiveSceneName());
@@ -84,9 +69,7 @@ void ReloadActiveScene() {
 }  // namespace
 
 std::vector<engine::Ref<engine::Text>> OverView::Texts(const char* name) const {
-    std::vector<engine::Ref<engine::Text>> texts;
-    CollectTexts(UI ? *UI : GetSceneObject(), name, texts);
-    return texts;
+    return NamedTexts::Below(UI ? *UI : GetSceneObject(), name);
 }
 
 void OverView::OnAwake() {
@@ -188,7 +171,7 @@ engine::Routine OverView::WinSequence() {
     }
     SDKMgr::LogPassStackStage(level);
     const bool ad = EvenLevel();
-    if (ad) SendVideoLog(1, kVideoVictory);
+    if (ad) RewardGrant::VideoLog(1, kVideoVictory);
 
     Safebox& box = PlayerModel::Instance().Safebox();
     if (box.Locked()) {
@@ -355,7 +338,7 @@ void OverView::Leave() {
 }
 
 void OverView::OnRewardDiamondClick() {
-    SendVideoLog(2, kVideoVictory);
+    RewardGrant::VideoLog(2, kVideoVictory);
     engine::Ref<OverView> self(this);
     SDKMgr::ShowRewardedVideo("reward_victory", [self](bool rewarded) {
         if (!rewarded) return;
@@ -364,7 +347,7 @@ void OverView::OnRewardDiamondClick() {
 }
 
 void OverView::OnVictoryReward() {
-    SendVideoLog(3, kVideoVictory);
+    RewardGrant::VideoLog(3, kVideoVictory);
     AssetChangeArgs record = RewardGrant::Diamonds(kVideoDiamonds, 1);
     record.m_surplus = PlayerModel::Instance().Diamond();
     record.m_AssetSource = AssetSource::PassLevel;
@@ -388,7 +371,7 @@ bool OverView::OfferTrial() {
     if (txtWeaponInfo) txtWeaponInfo->SetText("LV." + std::to_string(trialGun) + " " + weapon.WeaponName());
     if (imgWeapon) imgWeapon->SetSprite(GetWeaponSprite(trialGun));
     setCD = true;
-    SendVideoLog(1, kVideoTrial);
+    RewardGrant::VideoLog(1, kVideoTrial);
     return true;
 }
 
@@ -409,10 +392,10 @@ engine::Routine OverView::LoseSequence() {
 }
 
 void OverView::OnTryUseWeaponClick() {
-    SendVideoLog(2, kVideoTrial);
+    RewardGrant::VideoLog(2, kVideoTrial);
     SDKMgr::ShowRewardedVideo("reward_guntrial", [](bool rewarded) {
         if (!rewarded) return;
-        SendVideoLog(3, kVideoTrial);
+        RewardGrant::VideoLog(3, kVideoTrial);
         GameManager& game = GameManager::Instance();
         game.isTry = true;
         game.showTryWeaponCD = kTrialCooldownAfterTry;

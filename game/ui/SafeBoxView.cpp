@@ -15,6 +15,7 @@
 #include "game/core/EventName.h"
 #include "game/core/UtilTools.h"
 #include "game/model/PlayerModel.h"
+#include "game/ui/NamedTexts.h"
 #include "game/ui/RewardGrant.h"
 
 namespace armory {
@@ -28,15 +29,6 @@ constexpr int kAdsAboveLevel = 2;
 constexpr int kVanishedPanel = 5;
 constexpr float kCountdownStep = 60.0f;
 
-void CollectTexts(const engine::SceneObject& from, std::string_view name,
-                  std::vector<engine::Ref<engine::Text>>& found) {
-    for (const auto& child : from.Children()) {
-        if (child->Name() == name)
-            if (engine::Text* text = child->GetComponent<engine::Text>()) found.emplace_back(text);
-        CollectTexts(*child, name, found);
-    }
-}
-
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -45,7 +37,7 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
 
 void SafeBoxView::OnAwake() {
     UIBase::OnAwake();
-    CollectTexts(UI ? *UI : GetSceneObject(), kDiamondText, txtDiamond);
+    txtDiamond = NamedTexts::Below(UI ? *UI : GetSceneObject(), kDiamondText);
     for (const engine::Ref<engine::Button>* button :
          {&btnClose, &btnFristShowOK, &btnDontShopOK, &btnCanShopOpen, &btnAlledOpen, &btnLastTimeOpen,
           &btnLoseDiamond})

@@ -27,13 +27,6 @@ constexpr int kVideoAsked = 2;
 constexpr int kVideoGranted = 3;
 constexpr int kVideoObj = 6;
 
-void SendVideoLog(int showType) {
-    VideoLogArgs log;
-    log.showType = showType;
-    log.obj = kVideoObj;
-    Dispatcher::getInstance().Notify(EventName::VideoLog, &log);
-}
-
 void SetSprite(engine::SceneObject* object, const std::string& sprite) {
     if (!object || sprite.empty()) return;
     if (auto* image = object->GetComponent<engine::Image>()) image->SetSprite(sprite);
@@ -51,7 +44,7 @@ void StaminaView::OnAwake() {
     UIBase::OnAwake();
     if (btnReward) RegBtnClick(*btnReward, [this](engine::Node& node) { OnBtnRewardClick(node); });
     if (btnDiamond) RegBtnClick(*btnDiamond, [this](engine::Node& node) { OnbtnDiamondClick(node); });
-    SendVideoLog(kVideoOffered);
+    RewardGrant::VideoLog(kVideoOffered, kVideoObj);
     Dispatcher::getInstance().Notify("StaminaViewOPEN");
 }
 
@@ -102,7 +95,7 @@ void StaminaView::OnBtnRewardClick(engine::Node& node) {
     PlayBtnClickSound(kClickSound);
     if (PlayerModel::Instance().StaminaAdTime() >= kVideosPerDay) return;
     ClickScaleAni(node, [this] {
-        SendVideoLog(kVideoAsked);
+        RewardGrant::VideoLog(kVideoAsked, kVideoObj);
         engine::Ref<StaminaView> self(this);
         SDKMgr::ShowRewardedVideo(kPlacement, [self](bool rewarded) {
             if (StaminaView* view = self.Get()) view->OnReward(rewarded);
@@ -112,7 +105,7 @@ void StaminaView::OnBtnRewardClick(engine::Node& node) {
 
 void StaminaView::OnReward(bool rewarded) {
     if (!rewarded) return;
-    SendVideoLog(kVideoGranted);
+    RewardGrant::VideoLog(kVideoGranted, kVideoObj);
     PlayerModel& player = PlayerModel::Instance();
     const int num = VideoReward(player.StaminaAdTime());
     player.AddStamina(num);
