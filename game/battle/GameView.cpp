@@ -181,9 +181,10 @@ void GameView::OnHPChange(EventRecord* record) {
 }
 
 bool GameView::IsPlayersHit(const DamageArgs& args) const {
-    // Without a camera there is nobody else to tell the player from.
+    // Without a camera there is nobody else to tell the player from. The player's shots come from
+    // somewhere in the rig that carries the weapon camera.
     if (!m_Camera) return true;
-    return args.attackGo && &args.attackGo->GetNode() == &RootOf(m_Camera->GetNode());
+    return args.attackGo && &RootOf(args.attackGo->GetNode()) == &RootOf(m_Camera->GetNode());
 }
 
 void GameView::OnEnemyHit(const DamageArgs& args) {

@@ -31,6 +31,7 @@ protected:
         engine::SceneObject& weapon = engine::SceneObject::Create("WeaponCamera");
         weapon.GetNode().SetParent(&m_Player->GetNode(), false);
         weapon.AddComponent<engine::Camera>();
+        m_Weapon = &weapon;
         m_Main = &engine::SceneObject::Create("BattleMainCamera");
         m_Main->SetTag("MainCamera");
         m_Main->AddComponent<engine::Camera>();
@@ -50,15 +51,16 @@ protected:
         enemy.GetNode().SetPosition(at);
         return enemy;
     }
+    // attacker null: the player's rig.
     void HitEnemy(engine::SceneObject& enemy, int before, int after, bool headShot = false,
-                  bool byPlayer = true) {
+                  engine::SceneObject* attacker = nullptr) {
         DamageArgs args;
         args.HP = 100;
         args.damageBeforeHP = before;
         args.damageLaterHP = after;
         args.isHeadShot = headShot;
         args.damageGo = &enemy;
-        args.attackGo = byPlayer ? m_Player.Get() : &enemy;
+        args.attackGo = attacker ? attacker : m_Player.Get();
         Dispatcher::getInstance().Notify("HPChange", &args);
     }
     void HitPlayer(int after, engine::SceneObject* attacker = nullptr) {
@@ -78,6 +80,7 @@ protected:
     }
 
     engine::Ref<engine::SceneObject> m_Player;
+    engine::Ref<engine::SceneObject> m_Weapon;
     engine::Ref<engine::SceneObject> m_Main;
     engine::Ref<GameView> m_View;
     int m_Reloads = 0;
@@ -122,7 +125,7 @@ TEST_F(GameViewTest, AnOverkillIsAKillWhoseBarDrainsEmptyAndGoesBackToItsPool) {
 
 TEST_F(GameViewTest, OnlyThePlayersOwnKillsGetBannersAndHeadshotsButEveryDeathCounts) {
     engine::SceneObject& first = Enemy({0.0f, 0.0f, 10.0f});
-    HitEnemy(first, 100, 0, true, false);
+    HitEnemy(first, 100, 0, true, &first);
     EXPECT_EQ(GameManager::Instance().killNum, 1);
     EXPECT_EQ(GameManager::Instance().headShot, 0);
     EXPECT_FALSE(m_View->imgOnShot->GetSceneObject().ActiveSelf());
@@ -132,6 +135,11 @@ TEST_F(GameViewTest, OnlyThePlayersOwnKillsGetBannersAndHeadshotsButEveryDeathCo
     EXPECT_EQ(GameManager::Instance().killNum, 2);
     EXPECT_EQ(GameManager::Instance().headShot, 1);
     EXPECT_EQ(m_View->imgOnShot->Sprite(), m_View->shotSprites[0]);
+
+    engine::SceneObject& third = Enemy({0.0f, 0.0f, 10.0f});
+    HitEnemy(third, 100, 0, true, m_Weapon.Get());
+    EXPECT_EQ(GameManager::Instance().headShot, 2)
+        << "a shot from anywhere in the player's rig is the player's";
 }
 
 TEST_F(GameViewTest, HealthLooksAndTheLowHealthOverlayFromThirtyOn) {
