@@ -109,6 +109,32 @@ TEST_F(OverViewTest, TheCounterReachingThreeHundredFiftyOpensTheBoxAsOpenable) {
     EXPECT_EQ(safe->showTyep, 3);
 }
 
+TEST_F(OverViewTest, UncoveredTheScreenShowsTheVideoButtonAgainOnlyIfItWasShowing) {
+    struct Case {
+        int level;
+        bool video;
+    };
+    Box().SetLocked(false);
+    Box().SetSafeBoxTYPE(2);
+    for (const Case& c : {Case{10010, true}, Case{10011, false}}) {
+        SCOPED_TRACE(c.level);
+        OverArgs win = Win(c.level, 200, 200);
+        win.isPassed = true;
+        OverView& view = OpenResult(win);
+        RunFor(3.2);
+        ASSERT_EQ(Shown(view.btnRewardDiamond_HasBox), c.video);
+        UIMgr& manager = UIMgr::Instance();
+        UIBase* cover = manager.LoadUIByName("StaminaView", manager.m_UIActive.Get(), false);
+        ASSERT_NE(cover, nullptr);
+        EXPECT_FALSE(Shown(view.btnRewardDiamond_HasBox));
+        cover->Close();
+        Frames(1);
+        EXPECT_EQ(Shown(view.btnRewardDiamond_HasBox), c.video);
+        m_View->Close();
+        Frames(1);
+    }
+}
+
 TEST_F(OverViewTest, ReplayCostsAPlaysStaminaOrOpensTheStaminaPage) {
     PlayerModel& player = PlayerModel::Instance();
     OverArgs loss;
