@@ -231,7 +231,8 @@ void GameManager::LoadMainScene() {
 
 void GameManager::StartClacStaminaTime() {
     const PlayerModel& player = PlayerModel::Instance();
-    if (player.Stamina() >= Const::Default_RevertStamina || Clacing) return;
+    // Without a recovery time there is nothing to count down.
+    if (player.Stamina() >= Const::Default_RevertStamina || Clacing || player.RecoverTime <= 0) return;
     timer = 0.0f;
     Clacing = true;
     m_RecoverTime = player.RecoverTime - player.Compensation;
@@ -246,6 +247,11 @@ void GameManager::StopClacStaminaTime() {
 void GameManager::Update() {
     KeepOfflineTimeCurrent();
     if (!Clacing) return;
+    // Refills from pages and rewards can reach the cap between two ticks.
+    if (PlayerModel::Instance().Stamina() >= Const::Default_RevertStamina) {
+        StopClacStaminaTime();
+        return;
+    }
     timer += engine::Time::DeltaTime();
     // One second per frame at most, however long the frame.
     if (timer < 1.0f) return;
@@ -298,9 +304,28 @@ void GameManager::OfflineEarningsSettled() {
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
     m_InBackground = !hasFocus;
-    if (hasFocus) return;
+    if (hasFocus) {
+        CatchUpStamina();
+        return;
+    }
+    // The running point's progress goes into the stored start time, so the time away (or a
+    // relaunch) counts on from where the countdown stood.
+    if (Clacing)
+        PlayerModel::Instance().SetStartTime(
+            Now().AddSeconds(-static_cast<double>(PlayerModel::Instance().RecoverTime - m_RecoverTime)));
     StoreOfflineTime();
     Report();
+}
+
+void GameManager::CatchUpStamina() {
+    // The frames stood still while away: the points earned meanwhile come from the clock, and the
+    // countdown starts again from what is left of the current point.
+    if (!Clacing) return;
+    PlayerModel::Instance().SetRecoverTime();
+    Clacing = false;
+    StartClacStaminaTime();
+    m_Param.intValue = m_RecoverTime;
+    Dispatcher::getInstance().Notify(EventName::UI_RecoverStamina, &m_Param);
 }
 
 void GameManager::OnApplicationQuit() {

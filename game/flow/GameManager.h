@@ -143,6 +143,8 @@ private:
     void StoreOfflineTime();
     // Once settled and in the foreground, the stamp moves on at every new wall-clock second.
     void KeepOfflineTimeCurrent();
+    // Back in the foreground: the stamina points earned while away.
+    void CatchUpStamina();
     engine::Routine ReportEveryMinute();
 };
 
