@@ -5,10 +5,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "game/battle/BattleManager.h"
 #include "game/config/Const.h"
 #include "game/core/Dispatcher.h"
 #include "game/flow/GameManager.h"
 #include "game/model/PlayerModel.h"
+#include "game/model/SetModel.h"
 
 namespace armory {
 
@@ -39,8 +41,16 @@ void GameSetView::BeforOnDestroy() {
     Dispatcher::getInstance().RemoveObserver(GetSceneObject(), kGameOverShowView);
 }
 
+void GameSetView::ApplySensitivity() {
+    if (BattleManager* battle = BattleManager::GetInstance())
+        battle->SetSensitive(static_cast<float>(SetModel::Instance().Sensitivity()));
+}
+
 void GameSetView::OnbtnHomeClick() {
-    GameManager::Instance().LoadMainScene();
+    // The level goes on until the scene is gone; a win or loss meanwhile would pay or count.
+    GameManager& game = GameManager::Instance();
+    game.AbandonLevel();
+    game.LoadMainScene();
 }
 
 void GameSetView::OnbtnReplayClick() {
@@ -48,7 +58,10 @@ void GameSetView::OnbtnReplayClick() {
         OpenUI("StaminaView");
         return;
     }
-    GameManager::Instance().LoadPlayScene();
+    GameManager& game = GameManager::Instance();
+    game.LoadPlayScene();
+    // Until the replay's scene wakes the level goes on, and must not be decided.
+    game.AbandonLevel();
     if (UIBase* loading = OpenUI("Loading"))
         loading->Show(std::any(engine::Engine::Current().Scenes().ActiveSceneName()));
 }

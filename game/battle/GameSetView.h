@@ -23,6 +23,8 @@ protected:
 
     void OnAwake() override;
     void BeforOnDestroy() override;
+    // The running level aims with it from the next drag on.
+    void ApplySensitivity() override;
 
 private:
     void OnbtnHomeClick();

@@ -78,6 +78,7 @@ void GameView::OnAwake() {
     Dispatcher& dispatcher = Dispatcher::getInstance();
     for (std::size_t i = 0; i < kObservedEvents.size(); ++i)
         dispatcher.AddObserver(GetSceneObject(), kObservedEvents[i], handlers[i]);
+    GameManager::Instance().m_GameView = this;
 }
 
 void GameView::OnStart() {
@@ -108,6 +109,10 @@ void GameView::Show(const std::any& obj) {
         engine::SceneObject& camera = m_Camera->GetSceneObject();
         if (!camera.GetComponent<engine::SnowStorm>()) camera.AddComponent<engine::SnowStorm>();
     }
+}
+
+void GameView::ShowBullet(int num) {
+    if (txtCurrentBullet) txtCurrentBullet->SetText(std::to_string(num));
 }
 
 void GameView::OnPhoneClickBack() {

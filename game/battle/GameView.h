@@ -38,6 +38,8 @@ public:
     // A GameStartArgs: the canvas and the weapon camera.
     void Show(const std::any& obj) override;
     void OnPhoneClickBack() override;
+    // The cartridges left in the magazine.
+    void ShowBullet(int num);
 
     engine::Ref<engine::Button> btnSet;
     engine::Ref<engine::Button> btnReloading;

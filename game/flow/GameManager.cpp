@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
-#include "engine/ui/Text.h"
 #include "game/battle/BattleTypes.h"
+#include "game/battle/GameView.h"
 #include "game/config/Const.h"
 #include "game/core/EventName.h"
 #include "game/idle/IdleWeaponView.h"
@@ -20,7 +20,6 @@
 #include "game/model/TaskModel.h"
 #include "game/model/UserModel.h"
 #include "game/model/WeaponModel.h"
-#include "game/ui/UIBase.h"
 
 namespace armory {
 
@@ -72,15 +71,12 @@ int GameManager::GetCurrentWeaponMagazine() const {
 }
 
 engine::SceneObject* GameManager::GetAimPoint() const {
-    const UIBase* hud = m_GameView.Get();
-    return hud ? hud->GetSceneObject().FindChild("AimPoint") : nullptr;
+    const GameView* hud = m_GameView.Get();
+    return hud ? hud->m_AimPoint.Get() : nullptr;
 }
 
 void GameManager::UpdateBullet(int num) {
-    const UIBase* hud = m_GameView.Get();
-    engine::SceneObject* counter = hud ? hud->GetSceneObject().FindChild("txtBullet") : nullptr;
-    if (auto* text = counter ? counter->GetComponent<engine::Text>() : nullptr)
-        text->SetText(std::to_string(num));
+    if (GameView* hud = m_GameView.Get()) hud->ShowBullet(num);
 }
 
 void GameManager::ResetBattleStatistics() {

@@ -30,8 +30,11 @@ TEST_F(BattleLevelTest, AimingAtEachEnemyWinsTheLevelAndStoresItsHistory) {
     EXPECT_EQ(PrefsStore::GetString("RequireGunLevel"), "1,1,1");
     EXPECT_TRUE(LevelModel::Instance().LevelList()[0].Complete());
     EXPECT_EQ(GameManager::Instance().GetCurrentLevelID(), 10002);
-    // Without a result screen the game goes home on its own.
-    ASSERT_TRUE(RunUntil([this] { return ActiveScene() == GameManager::kHomeScene; }, 3.0));
+    // The result screen is asked for (this test's content has none) and the game stays until
+    // the player leaves it.
+    EXPECT_TRUE(engine::Log::Contains("Resources no ui:OverView"));
+    RunFor(3.0);
+    EXPECT_EQ(ActiveScene(), GameManager::kBattleScene);
 }
 
 TEST_F(BattleLevelTest, DoingNothingLosesTheLevel) {
