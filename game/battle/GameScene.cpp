@@ -88,7 +88,8 @@ void GameScene::OnGameStart(EventRecord* record) {
     args->m_Canvas = m_Canvas;
     useTime = engine::Time::TimeSinceStart();
     UIMgr& views = UIMgr::Instance();
-    if (UIBase* hud = views.LoadUIByName(kGameView, views.m_UIActive.Get(), false)) hud->Show(std::any(*args));
+    if (UIBase* hud = views.LoadUIByName(kGameView, views.m_UIActive.Get(), false))
+        hud->Show(std::any(*args));
 }
 
 void GameScene::OnGameOverShowView(EventRecord* record) {
