@@ -160,6 +160,12 @@ bool AutoplayBot::PressPlay() {
     DismissPopups();
     TendBoard();
     DismissPopups();
+    // The first level-5 gun unlocks a free supply box, and its guide dims everything else.
+    if (const PlayerModel& player = PlayerModel::Instance();
+        !player.GuideGetFreeBox() && !player.FreeBoxLocked()) {
+        Touch("btnSupply", "btnSupply");
+        DismissPopups();
+    }
     if (!RunUntil(playShown, kMenuLimitSeconds)) {
         engine::Log::Error("autoplay: the Play button does not show");
         return false;
