@@ -6,17 +6,25 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/EntityStateComponent.h"
 #include "game/battle/GameScene.h"
+#include "game/battle/GameSetView.h"
 #include "game/battle/TimeLineManager.h"
 #include "game/core/Dispatcher.h"
 #include "game/flow/GameManager.h"
 #include "game/model/LevelModel.h"
 #include "game/model/PrefsStore.h"
+#include "game/model/SetModel.h"
+#include "game/ui/UIMgr.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace armory::test {
 namespace {
 
 using BattleLevelTest = BattleFixture;
+
+constexpr const char* kSettingsPage = R"({"name": "GameSetView",
+    "components": [{"type": "GameSetView", "btnAdd": "btnAdd", "btnReplay": "btnReplay"}],
+    "children": [{"name": "btnAdd", "components": [{"type": "RectTransform"}, {"type": "Button"}]},
+                 {"name": "btnReplay", "components": [{"type": "RectTransform"}, {"type": "Button"}]}]})";
 
 TEST_F(BattleLevelTest, AimingAtEachEnemyWinsTheLevelAndStoresItsHistory) {
     StartBattle();
@@ -35,6 +43,31 @@ TEST_F(BattleLevelTest, AimingAtEachEnemyWinsTheLevelAndStoresItsHistory) {
     EXPECT_TRUE(engine::Log::Contains("Resources no ui:OverView"));
     RunFor(3.0);
     EXPECT_EQ(ActiveScene(), GameManager::kBattleScene);
+}
+
+TEST_F(BattleLevelTest, TheSettingsPageAimsTheRunningLevelAtOnceAndAReplayFromItLeavesItUndecided) {
+    m_Assets.WriteTemplate("UI/GameSetView", kSettingsPage);
+    int results = 0;
+    engine::SceneObject& listener = engine::SceneObject::Create("ResultListener");
+    engine::SceneObject::DontDestroyOnLoad(listener);
+    Dispatcher::getInstance().AddObserver(listener, "GameOverShowView",
+                                          [&results](EventRecord*) { ++results; });
+    StartBattle();
+    auto* page = dynamic_cast<GameSetView*>(UIMgr::Instance().LoadUIByName("GameSetView", nullptr, false));
+    ASSERT_NE(page, nullptr);
+    SetModel::Instance().SetSensitivity(20);
+    page->btnAdd->OnClick().Invoke();
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(Battle().GetSensitive(), 2.1f - 5.0f);
+
+    // Until the replay's scene is there the level goes on; winning it meanwhile pays nothing.
+    page->btnReplay->OnClick().Invoke();
+    RunFor(0.5);
+    ShootEveryEnemy(60.0);
+    RunFor(3.0);
+    EXPECT_EQ(results, 0);
+    EXPECT_FALSE(engine::Log::Contains("Level:win"));
+    EXPECT_FALSE(LevelModel::Instance().LevelList()[0].Complete());
 }
 
 TEST_F(BattleLevelTest, DoingNothingLosesTheLevel) {
