@@ -188,6 +188,20 @@ TEST_F(GameViewTest, ReloadingAFullMagazineDoesNothing) {
     EXPECT_EQ(m_Reloads, 1);
 }
 
+TEST_F(GameViewTest, TheGameManagerReachesTheHudsAmmunitionCounterAndCrosshair) {
+    GameManager& game = GameManager::Instance();
+    EXPECT_EQ(game.m_GameView.Get(), m_View.Get());
+    game.UpdateBullet(7);
+    EXPECT_EQ(m_View->txtCurrentBullet->String(), "7");
+    ASSERT_NE(game.GetAimPoint(), nullptr);
+    // The arms and centre the player controller spreads and tints.
+    for (const char* part : {"Dir_Up", "Dir_Right", "Dir_Down", "Dir_Left", "Image"})
+        EXPECT_NE(game.GetAimPoint()->FindChild(part), nullptr) << part;
+    m_View->Close();
+    Frames(1);
+    EXPECT_EQ(game.GetAimPoint(), nullptr);
+}
+
 TEST_F(GameViewTest, ALostLevelClosesTheHudAndFadesTheMainCameraToGrey) {
     OverArgs over;
     over.isWin = false;
