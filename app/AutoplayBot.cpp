@@ -160,6 +160,12 @@ bool AutoplayBot::PressPlay() {
     DismissPopups();
     TendBoard();
     DismissPopups();
+    // The first level-5 gun unlocks a free supply box, and its guide dims everything else.
+    if (const PlayerModel& player = PlayerModel::Instance();
+        !player.GuideGetFreeBox() && !player.FreeBoxLocked()) {
+        Touch("btnSupply", "btnSupply");
+        DismissPopups();
+    }
     if (!RunUntil(playShown, kMenuLimitSeconds)) {
         engine::Log::Error("autoplay: the Play button does not show");
         return false;
@@ -241,12 +247,32 @@ std::optional<AutoplayBot::Result> AutoplayBot::PlayOneLevel(int index) {
     finger.Lift();
     result.seconds = m_Session.GetEngine().GetTime().time - start;
     engine::SceneObject::Destroy(&listener);
-    if (!decided) return std::nullopt;
-    // Home again, as the result screen leads there.
-    if (!RunUntil([&] { return m_Session.GetEngine().Scenes().ActiveSceneName() == GameManager::kHomeScene; },
-                  kMenuLimitSeconds))
-        return std::nullopt;
+    if (!decided || !LeaveResult()) return std::nullopt;
     return result;
+}
+
+bool AutoplayBot::LeaveResult() {
+    // An interstitial on top first, then the safe box's first panel, then the result screen's
+    // ways home (no video).
+    static const char* const kWaysHome[] = {
+        "btnCloseAd",        "btnFristShowOK",   "btnDontShopOK",     "btnClose", "btnWinBack_NoBox",
+        "btnWinBack_HasBox", "btnNoThank_NoBox", "btnNoThank_HasBox", "btnBack",  "btnBack2"};
+    const auto home = [this] {
+        return m_Session.GetEngine().Scenes().ActiveSceneName() == GameManager::kHomeScene;
+    };
+    const double until = m_Session.GetEngine().GetTime().time + kMenuLimitSeconds;
+    while (!home()) {
+        if (m_Session.Ended() || m_Session.QuitRequested() || m_Session.GetEngine().GetTime().time >= until)
+            return false;
+        for (const char* name : kWaysHome)
+            if (const engine::SceneObject* found = engine::SceneObject::FindByName(name);
+                found && found->ActiveInHierarchy()) {
+                Touch(name, name);
+                break;
+            }
+        RunUntil(home, 1.0);
+    }
+    return true;
 }
 
 void AutoplayBot::WriteLine(const Result& result) {

@@ -12,7 +12,7 @@ namespace armory {
 
 // Plays levels the way a decent player does, on the headless game: presses Play on the home
 // screen, drags the crosshair onto the nearest enemy in view and holds it there (the gun fires
-// by itself), and after the result goes home and presses Play again. One JSON line per level.
+// by itself), and leaves the result screen by its home button to press Play again. One JSON line per level.
 class AutoplayBot {
 public:
     struct Result {
@@ -42,6 +42,8 @@ public:
 private:
     std::optional<Result> PlayOneLevel(int index);
     bool PressPlay();
+    // Closes the result screen as a player does who wants no video: its home button.
+    bool LeaveResult();
     // Buys guns while the gold lasts and merges equal ones, as a new player does between levels.
     void TendBoard();
     // Closes windows that popped up on the home screen (a level-up reward, a new gun).

@@ -1,5 +1,6 @@
 #include "app/ScriptDriver.h"
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -269,8 +270,17 @@ std::optional<ScriptDriver::Failure> ScriptDriver::Execute(const std::vector<std
         if (!m_Screenshot || !m_Screenshot(words[1])) return Failure{1, "cannot write the screenshot " + words[1]};
     } else if (verb == "store") {
         // A stored value as an earlier session would have left it; the game reads most keys at launch.
-        if (words.size() != 3) return bad("usage: store KEY VALUE");
-        m_Session->Store().SetString(words[1], words[2]);
+        // "int" stores a number for the keys the game keeps as numbers (amounts, states).
+        const bool asInt = words.size() == 4 && words[3] == "int";
+        if (words.size() != 3 && !asInt) return bad("usage: store KEY VALUE [int]");
+        if (asInt) {
+            int value = 0;
+            const auto [end, error] = std::from_chars(words[2].data(), words[2].data() + words[2].size(), value);
+            if (error != std::errc() || end != words[2].data() + words[2].size()) return bad("not a number: " + words[2]);
+            m_Session->Store().SetInt(words[1], value);
+        } else {
+            m_Session->Store().SetString(words[1], words[2]);
+        }
     } else if (verb == "restart") {
         m_Session->Quit();
         Relaunch();

@@ -135,11 +135,11 @@ void SdlWindow::Poll(Engine& engine) {
                 } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
                            event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
                     m_Minimized = false;
+                    m_RedrawRequested = true;
                 } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     Resized(event.window.data1, event.window.data2);
                     m_RedrawRequested = true;
-                } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                           event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                     m_RedrawRequested = true;
                 }
                 break;

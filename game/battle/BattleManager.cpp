@@ -229,6 +229,8 @@ engine::SceneObject* BattleManager::CreateEnemy(const std::string& infoId) {
 }
 
 void BattleManager::Win() {
+    // Decided already, or left from the settings page.
+    if (GameManager::Instance().LevelOver()) return;
     m_continueWinTime += 1;
     _SaveData(true);
     GameManager::Instance().GameOver(true);
@@ -236,6 +238,7 @@ void BattleManager::Win() {
 }
 
 void BattleManager::Faile() {
+    if (GameManager::Instance().LevelOver()) return;
     m_continueWinTime -= 1;
     _SaveData(false);
     GameManager::Instance().GameOver(false);

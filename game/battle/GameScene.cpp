@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/GameView.h"
 #include "game/battle/ScreenTouch.h"
 #include "game/core/Dispatcher.h"
 #include "game/core/EventName.h"
@@ -45,6 +46,7 @@ void GameScene::SendPlayLevel(std::int64_t startTime, std::int64_t endTime, int 
 
 void GameScene::OnAwake() {
     SceneCtr::OnAwake();
+    UIMgr::Instance().m_Second = m_Second;
     GameManager& game = GameManager::Instance();
     game.ResetBattleStatistics();
     m_Levelid = game.GetCurrentLevelID();
@@ -86,7 +88,8 @@ void GameScene::OnGameStart(EventRecord* record) {
     args->m_Canvas = m_Canvas;
     useTime = engine::Time::TimeSinceStart();
     UIMgr& views = UIMgr::Instance();
-    if (UIBase* hud = views.LoadUIByName(kGameView, views.m_UIActive.Get(), false)) hud->Show(std::any(args));
+    if (UIBase* hud = views.LoadUIByName(kGameView, views.m_UIActive.Get(), false))
+        hud->Show(std::any(*args));
 }
 
 void GameScene::OnGameOverShowView(EventRecord* record) {
@@ -96,18 +99,12 @@ void GameScene::OnGameOverShowView(EventRecord* record) {
     useTime = engine::Time::TimeSinceStart() - useTime;
     SendPlayLevel(m_StartTime, UtilTools::GetTimestamp(), static_cast<int>(useTime),
                   m_OverArgs.isWin ? kLevelWon : kLevelLost);
+    // The HUD goes first, so the view stack pops the right entry when the result screen closes.
+    if (GameView* hud = GameManager::Instance().m_GameView.Get()) hud->Close();
     // Presses on the result screen are not aiming.
     if (m_screenTouch) m_screenTouch->m_graphicRaycaster = Over_Canvas;
-    if (UIBase* result = UIMgr::Instance().LoadUIByName(kOverView, Over_Canvas.Get(), true)) {
-        result->Show(std::any(&m_OverArgs));
-        return;
-    }
-    StartRoutine(GoHomeLater());
-}
-
-engine::Routine GameScene::GoHomeLater() {
-    co_await engine::Wait::Seconds(kHomeWithoutResultSeconds);
-    GameManager::Instance().LoadMainScene();
+    if (UIBase* result = UIMgr::Instance().LoadUIByName(kOverView, Over_Canvas.Get(), true))
+        result->Show(std::any(m_OverArgs));
 }
 
 ARMORY_COMPONENT(GameScene) {
@@ -115,6 +112,7 @@ ARMORY_COMPONENT(GameScene) {
     fields.Add("btnWin", &GameScene::btnWin);
     fields.Add("btnDef", &GameScene::btnDef);
     fields.Add("Over_Canvas", &GameScene::Over_Canvas);
+    fields.Add("m_Second", &GameScene::m_Second);
     fields.Add("allGuns", &GameScene::allGuns);
     fields.Add("m_screenTouch", &GameScene::m_screenTouch);
 }

@@ -5,7 +5,6 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
 #include "game/core/EventArgs.h"
 #include "game/flow/SceneCtr.h"
 
@@ -19,13 +18,12 @@ class EventRecord;
 class ScreenTouch;
 
 // The battle scene's controller: it reports the level's start and end to analytics, opens the
-// HUD when the game starts and the result screen when the outcome is announced. Without a
-// result screen the game goes home on its own a little after the level is decided.
+// HUD when the game starts and, once the outcome is announced, closes it and opens the result
+// screen. Its own second layer, above the result canvas, takes the result screen's pop-ups.
 class GameScene : public SceneCtr {
 public:
     static constexpr const char* kGameView = "GameView";
     static constexpr const char* kOverView = "OverView";
-    static constexpr float kHomeWithoutResultSeconds = 2.0f;
 
     void Start() override;
     void OnDestroy() override;
@@ -36,6 +34,7 @@ public:
     engine::Ref<engine::Button> btnWin;
     engine::Ref<engine::Button> btnDef;
     engine::Ref<engine::SceneObject> Over_Canvas;
+    engine::Ref<engine::SceneObject> m_Second;
     std::vector<SpriteRef> allGuns;
     // The touch reader of the scene, told where the result screen's UI is.
     engine::Ref<ScreenTouch> m_screenTouch;
@@ -53,7 +52,6 @@ private:
     void SendPlayLevel(std::int64_t startTime, std::int64_t endTime, int seconds, int levelType);
     void OnGameStart(EventRecord* record);
     void OnGameOverShowView(EventRecord* record);
-    engine::Routine GoHomeLater();
 };
 
 }  // namespace armory

@@ -15,6 +15,7 @@
 #include "game/battle/ShootComponent.h"
 #include "game/core/Dispatcher.h"
 #include "game/core/EventArgs.h"
+#include "game/flow/GameManager.h"
 
 namespace armory {
 
@@ -127,9 +128,10 @@ engine::Routine PlayerControllerComponent::Shoot() {
 
 bool PlayerControllerComponent::FindAimPoint() {
     if (m_aimPointSearched) return !m_aimPointDir.empty();
-    m_aimPointSearched = true;
-    engine::SceneObject* aimPoint = engine::SceneObject::FindByName("AimPoint");
+    // The HUD's crosshair; until the HUD is open there is none to spread.
+    engine::SceneObject* aimPoint = GameManager::Instance().GetAimPoint();
     if (!aimPoint) return false;
+    m_aimPointSearched = true;
     for (const char* name : kArmNames)
         if (engine::SceneObject* arm = aimPoint->FindChild(name))
             m_aimPointDir.emplace_back(arm->GetComponent<engine::RectTransform>());

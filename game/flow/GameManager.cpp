@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
-#include "engine/ui/Text.h"
 #include "game/battle/BattleTypes.h"
+#include "game/battle/GameView.h"
 #include "game/config/Const.h"
 #include "game/core/EventName.h"
 #include "game/idle/IdleWeaponView.h"
@@ -20,7 +20,6 @@
 #include "game/model/TaskModel.h"
 #include "game/model/UserModel.h"
 #include "game/model/WeaponModel.h"
-#include "game/ui/UIBase.h"
 
 namespace armory {
 
@@ -72,15 +71,12 @@ int GameManager::GetCurrentWeaponMagazine() const {
 }
 
 engine::SceneObject* GameManager::GetAimPoint() const {
-    const UIBase* hud = m_GameView.Get();
-    return hud ? hud->GetSceneObject().FindChild("AimPoint") : nullptr;
+    const GameView* hud = m_GameView.Get();
+    return hud ? hud->m_AimPoint.Get() : nullptr;
 }
 
 void GameManager::UpdateBullet(int num) {
-    const UIBase* hud = m_GameView.Get();
-    engine::SceneObject* counter = hud ? hud->GetSceneObject().FindChild("txtBullet") : nullptr;
-    if (auto* text = counter ? counter->GetComponent<engine::Text>() : nullptr)
-        text->SetText(std::to_string(num));
+    if (GameView* hud = m_GameView.Get()) hud->ShowBullet(num);
 }
 
 void GameManager::ResetBattleStatistics() {
@@ -231,7 +227,8 @@ void GameManager::LoadMainScene() {
 
 void GameManager::StartClacStaminaTime() {
     const PlayerModel& player = PlayerModel::Instance();
-    if (player.Stamina() >= Const::Default_RevertStamina || Clacing) return;
+    // Without a recovery time there is nothing to count down.
+    if (player.Stamina() >= Const::Default_RevertStamina || Clacing || player.RecoverTime <= 0) return;
     timer = 0.0f;
     Clacing = true;
     m_RecoverTime = player.RecoverTime - player.Compensation;
@@ -246,6 +243,11 @@ void GameManager::StopClacStaminaTime() {
 void GameManager::Update() {
     KeepOfflineTimeCurrent();
     if (!Clacing) return;
+    // Refills from pages and rewards can reach the cap between two ticks.
+    if (PlayerModel::Instance().Stamina() >= Const::Default_RevertStamina) {
+        StopClacStaminaTime();
+        return;
+    }
     timer += engine::Time::DeltaTime();
     // One second per frame at most, however long the frame.
     if (timer < 1.0f) return;
@@ -298,9 +300,28 @@ void GameManager::OfflineEarningsSettled() {
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
     m_InBackground = !hasFocus;
-    if (hasFocus) return;
+    if (hasFocus) {
+        CatchUpStamina();
+        return;
+    }
+    // The running point's progress goes into the stored start time, so the time away (or a
+    // relaunch) counts on from where the countdown stood.
+    if (Clacing)
+        PlayerModel::Instance().SetStartTime(
+            Now().AddSeconds(-static_cast<double>(PlayerModel::Instance().RecoverTime - m_RecoverTime)));
     StoreOfflineTime();
     Report();
+}
+
+void GameManager::CatchUpStamina() {
+    // The frames stood still while away: the points earned meanwhile come from the clock, and the
+    // countdown starts again from what is left of the current point.
+    if (!Clacing) return;
+    PlayerModel::Instance().SetRecoverTime();
+    Clacing = false;
+    StartClacStaminaTime();
+    m_Param.intValue = m_RecoverTime;
+    Dispatcher::getInstance().Notify(EventName::UI_RecoverStamina, &m_Param);
 }
 
 void GameManager::OnApplicationQuit() {

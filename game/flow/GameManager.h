@@ -13,8 +13,8 @@
 
 namespace armory {
 
+class GameView;
 class IdleWeaponView;
-class UIBase;
 
 // What lives across scene switches for one run of the app: the stamina countdown, the moment and
 // gold rate at which a level started (so the board's earnings during the battle are paid on the
@@ -56,6 +56,8 @@ public:
     void Shake() {}
     // Ends the level, once per level: grants the rewards and sends "GameOverShowView" with them.
     void GameOver(bool isWin);
+    // The player left the level from the settings page: it can no longer be decided.
+    void AbandonLevel() { m_LevelOver = true; }
     // The battle scene woke: a new attempt starts with clean statistics and may end once.
     void ResetBattleStatistics();
     bool LevelOver() const { return m_LevelOver; }
@@ -80,7 +82,7 @@ public:
     // The board; set by the board itself.
     engine::Ref<IdleWeaponView> m_IdleWeaponView;
     // The battle HUD; set by the HUD itself.
-    engine::Ref<UIBase> m_GameView;
+    engine::Ref<GameView> m_GameView;
     // The board's gold per second, kept current by the board.
     Decimal glod_second;
     // When the last level was started; none before the first one.
@@ -143,6 +145,8 @@ private:
     void StoreOfflineTime();
     // Once settled and in the foreground, the stamp moves on at every new wall-clock second.
     void KeepOfflineTimeCurrent();
+    // Back in the foreground: the stamina points earned while away.
+    void CatchUpStamina();
     engine::Routine ReportEveryMinute();
 };
 

@@ -33,6 +33,13 @@ void RewardGrant::ShowPopUp(const AssetChangeArgs& record, engine::SceneObject* 
         popUp->Show(record);
 }
 
+void RewardGrant::VideoLog(int showType, int obj) {
+    VideoLogArgs log;
+    log.showType = showType;
+    log.obj = obj;
+    Dispatcher::getInstance().Notify(EventName::VideoLog, &log);
+}
+
 void RewardGrant::ShowCoinsAni() {
     Dispatcher::Param param;
     param.intValue = kCoinsFromCentre;

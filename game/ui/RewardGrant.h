@@ -18,6 +18,9 @@ public:
     // Opens "WindowsView" with the record; layer null: the manager's m_Second, above the view that
     // granted the reward.
     static void ShowPopUp(const AssetChangeArgs& record, engine::SceneObject* layer = nullptr);
+    // The "VideoLog" record of a rewarded video: showType 1 offered, 2 asked for, 3 granted; obj
+    // names the offer.
+    static void VideoLog(int showType, int obj);
     // "ShowCoinsAni" from the middle of the top bar.
     static void ShowCoinsAni();
 };

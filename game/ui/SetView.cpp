@@ -42,6 +42,7 @@ void SetView::OnAwake() {
         ClickScaleAni(node, [this] {
             SetModel::Instance().RecoverSensitivity();
             UpdateView();
+            ApplySensitivity();
         });
     });
     reg(btnAboutUs, [this](engine::Node& node) { ClickScaleAni(node, [this] { OpenUI("AboutUsView"); }); });
@@ -102,6 +103,7 @@ void SetView::ChangeSensitivity(int step) {
     SetModel& settings = SetModel::Instance();
     settings.SetSensitivity(settings.Sensitivity() + step);
     UpdateView();
+    ApplySensitivity();
 }
 
 }  // namespace armory

@@ -39,6 +39,8 @@ protected:
 
     void OnAwake() override;
     void OnStart() override;
+    // The sensitivity was changed on the page; the home page has nothing to apply it to.
+    virtual void ApplySensitivity() {}
 
 private:
     void OnbtnSoundClick();

@@ -26,7 +26,7 @@ void UIBase::Start() {
 
 void UIBase::OnDestroy() {
     // Teardown must not bring a manager back to life.
-    if (UIMgr* manager = UIMgr::GetCurrentInstance()) manager->RemoveView();
+    if (UIMgr* manager = UIMgr::GetCurrentInstance()) manager->RemoveView(this);
     BeforOnDestroy();
 }
 

@@ -66,7 +66,8 @@ void UIMgr::SetCanvas(engine::SceneObject* canvas, engine::SceneObject* uIHide, 
 
 void UIMgr::SetUICanvasScale() {
     if (!m_Canvas) return;
-    if (engine::CanvasScaler* scaler = m_Canvas->GetComponent<engine::CanvasScaler>()) FitScalerToScreen(*scaler);
+    if (engine::CanvasScaler* scaler = m_Canvas->GetComponent<engine::CanvasScaler>())
+        FitScalerToScreen(*scaler);
 }
 
 void UIMgr::FitScalerToScreen(engine::CanvasScaler& scaler) {
@@ -121,11 +122,14 @@ void UIMgr::RegisterPhoneClickBack(std::function<void()> action) {
     phoneClickBack = std::move(action);
 }
 
-void UIMgr::RemoveView() {
+void UIMgr::RemoveView(const UIBase* view) {
     if (m_UIStack.empty()) return;
-    // Views close in the reverse order of opening, so the top entry is taken whichever view died.
-    m_UIStack.pop_back();
-    if (m_UIStack.empty()) return;
+    // The dying view's own entry goes, wherever it is: a view that opens a pop-up and then closes
+    // itself must not take the pop-up's entry with it. A destroyed view reads as empty.
+    const bool wasTop = !m_UIStack.back() || m_UIStack.back().Get() == view;
+    std::erase_if(m_UIStack,
+                  [view](const engine::Ref<UIBase>& entry) { return !entry || entry.Get() == view; });
+    if (!wasTop || m_UIStack.empty()) return;
     if (UIBase* top = m_UIStack.back().Get()) {
         top->RegisterPhoneClickBack();
         top->ViewGoBack();

@@ -51,8 +51,9 @@ public:
 
     // Each registration replaces the previous one.
     void RegisterPhoneClickBack(std::function<void()> action);
-    // A view was destroyed: pops the top entry and hands the back key to the view below.
-    void RemoveView();
+    // A view was destroyed: drops its entry; when it was on top, hands the back key to the view
+    // below and tells that one it is uncovered.
+    void RemoveView(const UIBase* view);
 
     // Handlers of "UI_NotNet" and "UI_ShowOrHideWait" (a Dispatcher::Param, 1 shows).
     void NotNet(EventRecord* obj);

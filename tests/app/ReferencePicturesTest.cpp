@@ -58,13 +58,13 @@ TEST_F(ReferencePicturesTest, BootHomeAndLoadingLookAsTheyDid) {
         [](engine::SceneObject& target) { return engine::UiLocator::ScreenCentre(target); });
     driver.SetScreenshotWriter([](const std::string& file) { return armory::FrameCapture::WritePng(file); });
     const std::string shots = m_Dir.string() + "/";
-    ASSERT_EQ(
-        driver.RunLines({"store m_GuideHechengBtn_PlayerModel true", "store m_GuideHecheng_PlayerModel true",
-                         "frames 20", "screenshot " + shots + "boot.png", "wait 3", "expect scene MainMenu",
-                         "screenshot " + shots + "home.png", "tap btnGame", "frames 10",
-                         "screenshot " + shots + "loading.png"},
-                        "reference.script"),
-        0);
+    // Past the board tutorial, which dims the home screen and leaves only the buy button.
+    ASSERT_EQ(driver.RunLines({"store m_GuideHechengBtn_PlayerModel true", "store m_GuideHecheng_PlayerModel true",
+                               "frames 20", "screenshot " + shots + "boot.png", "wait 3",
+                               "expect scene MainMenu", "screenshot " + shots + "home.png", "tap btnGame",
+                               "frames 10", "screenshot " + shots + "loading.png"},
+                              "reference.script"),
+              0);
     const fs::path references =
         fs::path(ARMORY_DEFAULT_ASSET_DIR).parent_path() / "tests/engine/gl/reference";
     for (const char* name : {"boot.png", "home.png", "loading.png"}) {

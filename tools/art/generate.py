@@ -13,6 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
+import battle_hud  # noqa: E402
 import board_features  # noqa: E402
 import guns  # noqa: E402
 import icons  # noqa: E402
@@ -27,7 +28,8 @@ MANIFEST = os.path.join(HERE, "manifest.txt")
 def sprites():
     """Resource name under Sprites/ (no extension) -> SVG text."""
     out = {}
-    for group in (ui.build(guns.draw_gun), icons.build(), guns.build(), board_features.build(), meta_views.build()):
+    for group in (ui.build(guns.draw_gun), icons.build(), guns.build(), board_features.build(), meta_views.build(),
+                  battle_hud.build()):
         for name, svg in group.items():
             assert name not in out, name
             out[name] = svg.text()

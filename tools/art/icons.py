@@ -188,14 +188,14 @@ def icon_speed():
     return s
 
 
-def icon_video():
+def icon_video(colors=pal.BLUE):
     s = _icon()
     body = round_rect_d(6, 30, 84, 68, 16)
     lens = Path().poly([(84, 52), (122, 30), (122, 98), (84, 76)]).d
     drop(s, body)
     drop(s, lens)
-    kit.shape(s, lens, pal.BLUE)
-    kit.shape(s, body, pal.BLUE)
+    kit.shape(s, lens, colors)
+    kit.shape(s, body, colors)
     s.add(path(round_rect_d(16, 36, 64, 12, 6), fill=pal.WHITE, fill_opacity="0.3"))
     play = Path().M(36, 46).L(66, 64).L(36, 82).Z().d
     kit.shape(s, play, WHITE_ICON, outline=5)
@@ -591,6 +591,12 @@ def icon_heart():
 
 def icon_skull():
     s = _icon()
+    skull(s)
+    return s
+
+
+def skull(s):
+    """The skull of icon_skull, drawn into s in the icon's 128 box."""
     d = Path().M(64, 8).C(100, 8, 118, 32, 116, 62).C(114, 80, 102, 84, 98, 92).L(98, 112).Q(98, 120, 90, 120) \
         .L(38, 120).Q(30, 120, 30, 112).L(30, 92).C(26, 84, 14, 80, 12, 62).C(10, 32, 28, 8, 64, 8).Z().d
     drop(s, d)
@@ -601,7 +607,6 @@ def icon_skull():
     for x in (50, 64, 78):
         s.add(line(x, 104, x, 120, stroke=pal.OUTLINE, stroke_width=4))
     s.add(ellipse(40, 28, 14, 7, fill=pal.WHITE, fill_opacity="0.8", transform=rotate(-25, 40, 28)))
-    return s
 
 
 def crosshair():

@@ -6,17 +6,25 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/EntityStateComponent.h"
 #include "game/battle/GameScene.h"
+#include "game/battle/GameSetView.h"
 #include "game/battle/TimeLineManager.h"
 #include "game/core/Dispatcher.h"
 #include "game/flow/GameManager.h"
 #include "game/model/LevelModel.h"
 #include "game/model/PrefsStore.h"
+#include "game/model/SetModel.h"
+#include "game/ui/UIMgr.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace armory::test {
 namespace {
 
 using BattleLevelTest = BattleFixture;
+
+constexpr const char* kSettingsPage = R"({"name": "GameSetView",
+    "components": [{"type": "GameSetView", "btnAdd": "btnAdd", "btnReplay": "btnReplay"}],
+    "children": [{"name": "btnAdd", "components": [{"type": "RectTransform"}, {"type": "Button"}]},
+                 {"name": "btnReplay", "components": [{"type": "RectTransform"}, {"type": "Button"}]}]})";
 
 TEST_F(BattleLevelTest, AimingAtEachEnemyWinsTheLevelAndStoresItsHistory) {
     StartBattle();
@@ -30,8 +38,36 @@ TEST_F(BattleLevelTest, AimingAtEachEnemyWinsTheLevelAndStoresItsHistory) {
     EXPECT_EQ(PrefsStore::GetString("RequireGunLevel"), "1,1,1");
     EXPECT_TRUE(LevelModel::Instance().LevelList()[0].Complete());
     EXPECT_EQ(GameManager::Instance().GetCurrentLevelID(), 10002);
-    // Without a result screen the game goes home on its own.
-    ASSERT_TRUE(RunUntil([this] { return ActiveScene() == GameManager::kHomeScene; }, 3.0));
+    // The result screen is asked for (this test's content has none) and the game stays until
+    // the player leaves it.
+    EXPECT_TRUE(engine::Log::Contains("Resources no ui:OverView"));
+    RunFor(3.0);
+    EXPECT_EQ(ActiveScene(), GameManager::kBattleScene);
+}
+
+TEST_F(BattleLevelTest, TheSettingsPageAimsTheRunningLevelAtOnceAndAReplayFromItLeavesItUndecided) {
+    m_Assets.WriteTemplate("UI/GameSetView", kSettingsPage);
+    int results = 0;
+    engine::SceneObject& listener = engine::SceneObject::Create("ResultListener");
+    engine::SceneObject::DontDestroyOnLoad(listener);
+    Dispatcher::getInstance().AddObserver(listener, "GameOverShowView",
+                                          [&results](EventRecord*) { ++results; });
+    StartBattle();
+    auto* page = dynamic_cast<GameSetView*>(UIMgr::Instance().LoadUIByName("GameSetView", nullptr, false));
+    ASSERT_NE(page, nullptr);
+    SetModel::Instance().SetSensitivity(20);
+    page->btnAdd->OnClick().Invoke();
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(Battle().GetSensitive(), 2.1f - 5.0f);
+
+    // Until the replay's scene is there the level goes on; winning it meanwhile pays nothing.
+    page->btnReplay->OnClick().Invoke();
+    RunFor(0.5);
+    ShootEveryEnemy(60.0);
+    RunFor(3.0);
+    EXPECT_EQ(results, 0);
+    EXPECT_FALSE(engine::Log::Contains("Level:win"));
+    EXPECT_FALSE(LevelModel::Instance().LevelList()[0].Complete());
 }
 
 TEST_F(BattleLevelTest, DoingNothingLosesTheLevel) {

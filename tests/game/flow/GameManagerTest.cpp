@@ -191,6 +191,58 @@ TEST_F(GameManagerTest, ALongFrameCountsOneSecondOfTheCountdown) {
     EXPECT_EQ(Game().m_RecoverTime, Player().RecoverTime - 1);
 }
 
+TEST_F(GameManagerTest, StaminaCountdownNeedsARecoveryTimeAndStopsWhenARefillReachesTheCap) {
+    Player().SetStamina(0);
+    Player().RecoverTime = 0;
+    Game().StartClacStaminaTime();
+    EXPECT_FALSE(Game().Clacing) << "without a recovery time nothing counts down";
+    RunFor(3);
+    EXPECT_EQ(Player().Stamina(), 0);
+
+    Player().RecoverTime = 60;
+    Game().StartClacStaminaTime();
+    ASSERT_TRUE(Game().Clacing);
+    RunFor(2);
+    int ticks = 0;
+    Count(EventName::UI_RecoverStamina, ticks);
+    Player().AddStamina(Const::Default_RevertStamina);  // a page or a reward refills to the cap
+    Frames(1);
+    EXPECT_FALSE(Game().Clacing);
+    EXPECT_EQ(ticks, 1) << "the board hears once that the countdown stopped";
+    RunFor(61);
+    EXPECT_EQ(Player().Stamina(), Const::Default_RevertStamina) << "no point beyond the refill";
+}
+
+TEST_F(GameManagerTest, BackInTheForegroundTheTimeAwayCountsTowardsStamina) {
+    Player().RecoverTime = 60;
+    Player().SetStamina(2);
+    Player().SetStartTime(kStart);
+    Game().StartClacStaminaTime();
+    Frames(1);
+    RunFor(20.5);  // 40 s left of the first point
+    ASSERT_EQ(Game().m_RecoverTime, 40);
+    engine::WallClock::Main().Set(kStart.AddSeconds(20));
+    m_Engine.NotifyFocus(false);
+    // Away for 130 s while no frame runs: the first point (40 s), a second (60 s) and 30 s more.
+    engine::WallClock::Main().Set(kStart.AddSeconds(150));
+    std::vector<int> shown;
+    Listen(EventName::UI_RecoverStamina, [&shown](EventRecord* record) {
+        shown.push_back(dynamic_cast<Dispatcher::Param&>(*record).intValue);
+    });
+    m_Engine.NotifyFocus(true);
+    EXPECT_EQ(Player().Stamina(), 4);
+    EXPECT_TRUE(Game().Clacing);
+    EXPECT_EQ(Game().m_RecoverTime, 30);
+    EXPECT_EQ(shown, std::vector<int>{30});
+
+    // Away long enough to fill up: the countdown stops at the cap.
+    m_Engine.NotifyFocus(false);
+    engine::WallClock::Main().Set(kStart.AddSeconds(150 + 3600));
+    m_Engine.NotifyFocus(true);
+    EXPECT_EQ(Player().Stamina(), Const::Default_RevertStamina);
+    EXPECT_FALSE(Game().Clacing);
+}
+
 struct WinCase {
     const char* name;
     int levelID;

@@ -81,20 +81,23 @@ TEST_F(UIMgrStackTest, AMissingTemplateIsOneLogLineAndChangesNothing) {
     EXPECT_EQ(Manager().OpenViewNames(), Names{"A"});
 }
 
-TEST_F(UIMgrStackTest, ADestroyedViewIsAbsentForTheStackAndTheBackKey) {
+TEST_F(UIMgrStackTest, ADestroyedViewTakesOnlyItsOwnEntry) {
     ProbeView* a = Open("A");
     ASSERT_NE(Open("B"), nullptr);
     Frames(1);
-    // A goes while B is on top: its destruction takes B's entry and hands the back key to A.
+    TakeLog();
+    // A goes while B is on top, as a page that opened a pop-up and then closed itself: B keeps its
+    // entry and the back key, and is not told it was uncovered.
     engine::SceneObject::Destroy(&a->GetSceneObject());
     Frames(1);
-    TakeLog();
+    EXPECT_EQ(TakeLog(), (Names{"A:BeforOnDestroy"}));
+    EXPECT_EQ(Manager().OpenViewNames(), Names{"B"});
 
     BackKey();
-    EXPECT_TRUE(TakeLog().empty()) << "the back key of a destroyed view does nothing";
+    EXPECT_EQ(TakeLog(), (Names{"B:back"}));
     ASSERT_NE(Open("C"), nullptr);
-    EXPECT_EQ(TakeLog(), (Names{"C:OnAwake", "C:OnBaseEnable"})) << "a destroyed top view is not covered";
-    EXPECT_EQ(Manager().OpenViewNames(), Names{"C"});
+    EXPECT_EQ(TakeLog(), (Names{"C:OnAwake", "C:OnBaseEnable", "B:ViewOut"}));
+    EXPECT_EQ(Manager().OpenViewNames(), (Names{"B", "C"}));
 }
 
 // Opens a view from its Update when asked. It is created before the view manager, so it runs
