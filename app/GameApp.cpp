@@ -145,7 +145,8 @@ int GameApp::RunWindow(const CommandLine& commandLine) {
             window.WaitForNextFrame();
     });
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    const auto started = Clock::now();
+    auto last = started;
     while (!LimitReached(commandLine, *session)) {
         if (!window.IsActive()) {
             window.WaitWhileInactive(session->GetEngine());
@@ -158,6 +159,10 @@ int GameApp::RunWindow(const CommandLine& commandLine) {
         last = now;
         session->Frame(delta);
     }
+    // Frames per wall second, for judging the window's pace on a given machine.
+    const std::int64_t frames = session->GetEngine().GetTime().frameCount;
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    engine::Log::Info("Window run ended after {} frames in {:.1f} s", frames, seconds);
     const bool captured = !commandLine.screenshot || WriteScreenshot(*commandLine.screenshot);
     session->Quit();
     return captured ? 0 : 1;

@@ -51,11 +51,12 @@ bool SdlWindow::DisplayAvailable() {
 }
 
 bool SdlWindow::Open(const std::string& title, int width, int height) {
-    // Mesa's software rasteriser starts a thread per core and wakes them all for every frame,
-    // which costs more than it saves on a screen that redraws a small part at a time. Two keep
-    // a full 3D frame parallel. Only that driver reads the variable, and only when it loads,
-    // so it is set before the first GL window; a value the user gave wins.
-    setenv("LP_NUM_THREADS", "2", 0);
+    // Mesa's software rasteriser starts a thread per core and wakes them all for every frame:
+    // on the home screen, which redraws a small part at a time, that costs more than it saves,
+    // while a battle's full 3D frame needs a few to keep 60 a second (two were too few). Only that
+    // driver reads the variable, when it loads, so it is set before the first GL window; a value
+    // the user gave wins.
+    setenv("LP_NUM_THREADS", "4", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
         return false;
