@@ -1,8 +1,9 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
 #include <type_traits>
 
+#include "engine/core/LifeTable.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ public:
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
-    T* Get() const { return m_Life.expired() ? nullptr : m_Object; }
+    T* Get() const { return m_Object && LifeTable::IsAlive(m_Life) ? m_Object : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -38,7 +39,7 @@ public:
 
 private:
     T* m_Object = nullptr;
-    std::weak_ptr<const void> m_Life;
+    LifeTable::Token m_Life{};
 };
 
 }  // namespace engine

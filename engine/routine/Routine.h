@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/SmallObjectPool.h"
+
 namespace engine {
 
 // What a routine waits for before it goes on.
@@ -28,6 +30,11 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come and go with the objects that run them: they share the objects' pool.
+        static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            SmallObjectPool::Deallocate(frame, size);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -96,7 +103,6 @@ inline RoutineAwaiter UnscaledSeconds(float seconds) { return {RoutineWait::Kind
 inline RoutineAwaiter Frame() { return {RoutineWait::Kind::Frame, 0.0f}; }
 // Until the end of the current frame (after LateUpdate and the tweens).
 inline RoutineAwaiter EndOfFrame() { return {RoutineWait::Kind::EndOfFrame, 0.0f}; }
-// Until condition returns true; checked once a frame in the routine pass.
 // Until condition returns true; checked once a frame in the routine pass.
 template <WaitCondition Condition>
 UntilAwaiter<std::decay_t<Condition>> Until(Condition&& condition) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/scene/Component.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -28,9 +29,11 @@ RoutineScheduler::CallScope::~CallScope() {
 
 RoutineScheduler::~RoutineScheduler() {
     CallScope scope(*this);
-    m_FirstOfOwner.clear();
-    for (Entry& entry : m_Slots)
-        if (entry.id != 0) m_Ended.push_back(std::move(entry.routine));
+    for (Entry& entry : m_Slots) {
+        if (entry.id == 0) continue;
+        if (!entry.stopped) entry.owner->m_FirstRoutine = 0;
+        m_Ended.push_back(std::move(entry.routine));
+    }
     m_Slots.clear();
     m_FreeSlots.clear();
     m_Running = 0;
@@ -46,7 +49,7 @@ const RoutineScheduler::Entry* RoutineScheduler::Find(RoutineId id) const {
     return &m_Slots[slot];
 }
 
-RoutineScheduler::Entry& RoutineScheduler::Allocate(const Component& owner, Routine routine) {
+RoutineScheduler::Entry& RoutineScheduler::Allocate(Component& owner, Routine routine) {
     RoutineId slot = 0;
     if (!m_FreeSlots.empty()) {
         slot = m_FreeSlots.back();
@@ -69,10 +72,11 @@ bool RoutineScheduler::IsRunning(RoutineId id) const {
     return entry && !entry->stopped;
 }
 
-RoutineId RoutineScheduler::Start(Component& owner, Routine routine, const Time& time) {
+RoutineId RoutineScheduler::Start(Component& owner, Routine routine, const Time& time, bool invoke) {
     if (!routine.Valid()) return 0;
     CallScope scope(*this);
     Entry& entry = Allocate(owner, std::move(routine));
+    entry.invoke = invoke;
     const RoutineId id = entry.id;
     ++m_Running;
     LinkToOwner(entry);
@@ -91,12 +95,26 @@ void RoutineScheduler::Stop(RoutineId id) {
     Retire(*entry);
 }
 
-void RoutineScheduler::StopAll(const Component& owner) {
-    auto it = m_FirstOfOwner.find(&owner);
-    if (it == m_FirstOfOwner.end()) return;
+void RoutineScheduler::StopAll(Component& owner) {
+    if (owner.m_FirstRoutine == 0) return;
     CallScope scope(*this);
     // Retiring unlinks the head; the routines themselves are destroyed after this call.
-    while ((it = m_FirstOfOwner.find(&owner)) != m_FirstOfOwner.end()) Retire(*it->second);
+    while (Entry* first = Find(owner.m_FirstRoutine)) Retire(*first);
+}
+
+void RoutineScheduler::StopInvokes(Component& owner) {
+    CallScope scope(*this);
+    for (Entry* entry = Find(owner.m_FirstRoutine); entry;) {
+        Entry* next = entry->ownerNext;
+        if (entry->invoke) Retire(*entry);
+        entry = next;
+    }
+}
+
+bool RoutineScheduler::HasInvokes(const Component& owner) const {
+    for (const Entry* entry = Find(owner.m_FirstRoutine); entry; entry = entry->ownerNext)
+        if (entry->invoke) return true;
+    return false;
 }
 
 void RoutineScheduler::Arm(Entry& entry, const Time& time) {
@@ -181,21 +199,19 @@ void RoutineScheduler::Free(Entry& entry) {
 }
 
 void RoutineScheduler::LinkToOwner(Entry& entry) {
-    auto [it, first] = m_FirstOfOwner.try_emplace(entry.owner, &entry);
-    if (first) return;
-    entry.ownerNext = it->second;
-    it->second->ownerPrevious = &entry;
-    it->second = &entry;
+    if (Entry* first = Find(entry.owner->m_FirstRoutine)) {
+        entry.ownerNext = first;
+        first->ownerPrevious = &entry;
+    }
+    entry.owner->m_FirstRoutine = entry.id;
 }
 
 void RoutineScheduler::UnlinkFromOwner(Entry& entry) {
     if (entry.ownerNext) entry.ownerNext->ownerPrevious = entry.ownerPrevious;
     if (entry.ownerPrevious)
         entry.ownerPrevious->ownerNext = entry.ownerNext;
-    else if (entry.ownerNext)
-        m_FirstOfOwner[entry.owner] = entry.ownerNext;
     else
-        m_FirstOfOwner.erase(entry.owner);
+        entry.owner->m_FirstRoutine = entry.ownerNext ? entry.ownerNext->id : 0;
     entry.ownerPrevious = entry.ownerNext = nullptr;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -14,8 +13,9 @@ struct Time;
 
 // Runs the routines of all components. Waits on game time compare against the scaled clock,
 // unscaled waits against the unscaled one, so a paused game (time scale 0) still runs them.
-// Starting, stopping and a component's StopAll cost the same however many routines run, and a
-// frame touches only the routines that wait for frames or whose time has come.
+// Starting, stopping and a component's StopAll cost the same however many routines run (each
+// component holds the first of its routines, which link to the next), and a frame touches only
+// the routines that wait for frames or whose time has come.
 class RoutineScheduler {
 public:
     RoutineScheduler() = default;
@@ -23,10 +23,13 @@ public:
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    // Runs the routine up to its first wait; returns 0 when it has already ended.
-    RoutineId Start(Component& owner, Routine routine, const Time& time);
+    // Runs the routine up to its first wait; returns 0 when it has already ended. An invoke is
+    // a routine that calls something later; the owner can cancel its invokes alone.
+    RoutineId Start(Component& owner, Routine routine, const Time& time, bool invoke = false);
     void Stop(RoutineId id);
-    void StopAll(const Component& owner);
+    void StopAll(Component& owner);
+    void StopInvokes(Component& owner);
+    bool HasInvokes(const Component& owner) const;
     // Frame step: resume routines whose wait is over, in the order they were started.
     void ResumeDue(const Time& time);
     // End of frame: resume routines waiting for it.
@@ -37,13 +40,14 @@ public:
 private:
     struct Entry {
         RoutineId id = 0;  // 0 while the slot is free
-        const Component* owner = nullptr;
+        Component* owner = nullptr;
         Routine routine;
         RoutineWait::Kind kind = RoutineWait::Kind::None;  // of the wait it is parked on
         std::int64_t afterFrame = 0;                       // frame waits resume in a later frame
         bool stopped = false;
         bool busy = false;     // its condition or its body is running: it must stay where it is
         bool onTimer = false;  // has a timer in one of the heaps
+        bool invoke = false;
         Entry* ownerPrevious = nullptr;
         Entry* ownerNext = nullptr;
     };
@@ -72,7 +76,7 @@ private:
     static constexpr RoutineId kSlotMask = (RoutineId{1} << kSlotBits) - 1;
     Entry* Find(RoutineId id);
     const Entry* Find(RoutineId id) const;
-    Entry& Allocate(const Component& owner, Routine routine);
+    Entry& Allocate(Component& owner, Routine routine);
 
     // Reads the routine's new wait and parks the entry where that wait is checked.
     void Arm(Entry& entry, const Time& time);
@@ -96,7 +100,6 @@ private:
     // instead of giving every routine an allocation of its own.
     std::deque<Entry> m_Slots;
     std::vector<std::uint32_t> m_FreeSlots;
-    std::unordered_map<const Component*, Entry*> m_FirstOfOwner;
     Timers m_GameTimers;
     Timers m_UnscaledTimers;
     std::size_t m_StaleTimers = 0;        // timers of routines that were stopped before their time

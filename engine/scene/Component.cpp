@@ -14,7 +14,7 @@ bool Component::TakesPartInFrame() const { return !m_Destroying && m_Owner && m_
 Component::~Component() {
     if (!Engine::HasCurrent()) return;
     Engine& engine = Engine::Current();
-    if (m_MayHaveRoutines) engine.Routines().StopAll(*this);
+    if (m_FirstRoutine != 0) engine.Routines().StopAll(*this);
     if (m_CreationOrder != 0) engine.Unregister(*this);
 }
 
@@ -71,11 +71,14 @@ void Component::RunStart() {
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
+    return StartTimed(std::move(routine), false);
+}
+
+RoutineId Component::StartTimed(Routine routine, bool invoke) {
     // Like a disabled object, one that is switched off cannot run routines.
     if (!m_Owner || !m_Owner->ActiveInHierarchy() || m_Destroying) return 0;
     Engine& engine = Engine::Current();
-    m_MayHaveRoutines = true;
-    return engine.Routines().Start(*this, std::move(routine), engine.GetTime());
+    return engine.Routines().Start(*this, std::move(routine), engine.GetTime(), invoke);
 }
 
 void Component::StopRoutine(RoutineId id) {
@@ -83,11 +86,7 @@ void Component::StopRoutine(RoutineId id) {
 }
 
 void Component::StopAllRoutines() {
-    m_Invokes.clear();
-    if (!m_MayHaveRoutines || !Engine::HasCurrent()) return;
-    // Cleared first: an ending routine's destructors may start another one here.
-    m_MayHaveRoutines = false;
-    Engine::Current().Routines().StopAll(*this);
+    if (m_FirstRoutine != 0 && Engine::HasCurrent()) Engine::Current().Routines().StopAll(*this);
 }
 
 Routine Component::InvokeAfter(std::function<void()> action, float delaySeconds) {
@@ -96,21 +95,15 @@ Routine Component::InvokeAfter(std::function<void()> action, float delaySeconds)
 }
 
 void Component::Invoke(std::function<void()> action, float delaySeconds) {
-    auto& routines = Engine::Current().Routines();
-    std::erase_if(m_Invokes, [&](RoutineId id) { return !routines.IsRunning(id); });
-    if (RoutineId id = StartRoutine(InvokeAfter(std::move(action), delaySeconds))) m_Invokes.push_back(id);
+    StartTimed(InvokeAfter(std::move(action), delaySeconds), true);
 }
 
 void Component::CancelInvoke() {
-    for (RoutineId id : m_Invokes) StopRoutine(id);
-    m_Invokes.clear();
+    if (m_FirstRoutine != 0) Engine::Current().Routines().StopInvokes(*this);
 }
 
 bool Component::IsInvoking() const {
-    auto& routines = Engine::Current().Routines();
-    for (RoutineId id : m_Invokes)
-        if (routines.IsRunning(id)) return true;
-    return false;
+    return m_FirstRoutine != 0 && Engine::Current().Routines().HasInvokes(*this);
 }
 
 }  // namespace engine

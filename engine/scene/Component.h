@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
@@ -70,7 +69,9 @@ public:
 
 private:
     friend class Engine;
+    friend class RoutineScheduler;
     Routine InvokeAfter(std::function<void()> action, float delaySeconds);
+    RoutineId StartTimed(Routine routine, bool invoke);
 
     SceneObject* m_Owner = nullptr;
     bool m_Enabled = true;
@@ -82,9 +83,9 @@ private:
     bool m_DestroyCalled = false;
     std::uint64_t m_CreationOrder = 0;
     std::size_t m_RegistryIndex = 0;
-    std::vector<RoutineId> m_Invokes;
-    // Most components never run a routine; they need not ask the scheduler when they stop.
-    bool m_MayHaveRoutines = false;
+    // The newest of this component's routines (invokes included), kept by the scheduler; 0 when
+    // none runs, so most components never need to ask it anything.
+    RoutineId m_FirstRoutine = 0;
 };
 
 }  // namespace engine

@@ -42,9 +42,6 @@ public:
     void Kill(bool complete);
     // False once the tween has ended, was killed or its target was destroyed.
     bool IsActive() const;
-    // The object the tween was made for, even after it died.
-    const void* TargetIdentity() const { return m_Target.Identity(); }
-
     // Frame step, called by the manager.
     void Advance(const Time& time);
 
@@ -84,7 +81,8 @@ private:
     bool m_Started = false;
     bool m_Reversed = false;  // From() was applied
     bool m_Finished = false;
-    // Links in the manager's list of its target's tweens.
+    // Links in the list of its target's tweens, while the target lives.
+    const Object* m_ListedOn = nullptr;
     Tween* m_TargetPrevious = nullptr;
     Tween* m_TargetNext = nullptr;
 };

@@ -6,24 +6,38 @@
 
 namespace engine {
 
+TweenManager::~TweenManager() {
+    for (const std::shared_ptr<Tween>& tween : m_Tweens) Unlist(*tween);
+}
+
 TweenHandle TweenManager::Add(std::shared_ptr<Tween> tween) {
-    auto [it, first] = m_ByTarget.try_emplace(tween->TargetIdentity(), TargetList{tween.get(), tween.get()});
-    if (!first) {
-        tween->m_TargetPrevious = it->second.last;
-        it->second.last->m_TargetNext = tween.get();
-        it->second.last = tween.get();
+    if (const Object* target = tween->m_Target.Get()) {
+        tween->m_ListedOn = target;
+        tween->m_TargetPrevious = target->m_LastTween;
+        (target->m_LastTween ? target->m_LastTween->m_TargetNext : target->m_FirstTween) = tween.get();
+        target->m_LastTween = tween.get();
     }
     m_Tweens.push_back(tween);
     return TweenHandle(tween);
 }
 
-void TweenManager::Unindex(Tween& tween) {
-    auto it = m_ByTarget.find(tween.TargetIdentity());
-    TargetList& list = it->second;
-    (tween.m_TargetPrevious ? tween.m_TargetPrevious->m_TargetNext : list.first) = tween.m_TargetNext;
-    (tween.m_TargetNext ? tween.m_TargetNext->m_TargetPrevious : list.last) = tween.m_TargetPrevious;
+void TweenManager::Unlist(Tween& tween) {
+    const Object* target = tween.m_ListedOn;
+    if (!target) return;
+    (tween.m_TargetPrevious ? tween.m_TargetPrevious->m_TargetNext : target->m_FirstTween) = tween.m_TargetNext;
+    (tween.m_TargetNext ? tween.m_TargetNext->m_TargetPrevious : target->m_LastTween) = tween.m_TargetPrevious;
+    tween.m_ListedOn = nullptr;
     tween.m_TargetPrevious = tween.m_TargetNext = nullptr;
-    if (!list.first) m_ByTarget.erase(it);
+}
+
+void TweenManager::ForgetTarget(const Object& target) {
+    for (Tween* tween = target.m_FirstTween; tween;) {
+        Tween* next = tween->m_TargetNext;
+        tween->m_ListedOn = nullptr;
+        tween->m_TargetPrevious = tween->m_TargetNext = nullptr;
+        tween = next;
+    }
+    target.m_FirstTween = target.m_LastTween = nullptr;
 }
 
 void TweenManager::Advance(const Time& time) {
@@ -34,20 +48,19 @@ void TweenManager::Advance(const Time& time) {
         Tween* tween = m_Tweens[i].get();
         tween->Advance(time);
     }
-    std::erase_if(m_Tweens, [this](const std::shared_ptr<Tween>& t) {
+    std::erase_if(m_Tweens, [](const std::shared_ptr<Tween>& t) {
         if (t->IsActive()) return false;
-        Unindex(*t);
+        Unlist(*t);
         return true;
     });
 }
 
 void TweenManager::KillTweensOf(const Object& target, bool complete) {
-    auto it = m_ByTarget.find(&target);
-    if (it == m_ByTarget.end()) return;
+    if (!target.m_FirstTween) return;
     // Up to the last one now: completing may run actions that add tweens, which are not this
-    // call's business. Tweens stay linked until the next pass, so the links hold meanwhile.
-    const Tween* last = it->second.last;
-    for (Tween* tween = it->second.first;; tween = tween->m_TargetNext) {
+    // call's business. Tweens stay listed until the next pass, so the links hold meanwhile.
+    const Tween* last = target.m_LastTween;
+    for (Tween* tween = target.m_FirstTween;; tween = tween->m_TargetNext) {
         tween->Kill(complete);
         if (tween == last) break;
     }

@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -13,15 +14,16 @@ namespace engine::Tweens {
 
 namespace {
 
-TweenHandle Add(std::shared_ptr<Tween> tween) {
-    return Engine::Current().Tweens().Add(std::move(tween));
+// Tweens are many and short-lived: they come from the small-object pool.
+template <class T, class... Args>
+TweenHandle Add(Args&&... args) {
+    return Engine::Current().Tweens().Add(std::allocate_shared<T>(PoolAllocator<T>(), std::forward<Args>(args)...));
 }
 
 template <class T>
 TweenHandle Value(const Object& target, float duration, typename ValueTween<T>::Getter get,
                   typename ValueTween<T>::Setter set, const T& to) {
-    return Add(std::make_shared<ValueTween<T>>(Ref<const Object>(&target), duration, std::move(get),
-                                               std::move(set), to));
+    return Add<ValueTween<T>>(Ref<const Object>(&target), duration, std::move(get), std::move(set), to);
 }
 
 // A tween of one of a node's properties: Get and Set take the node, which is live when called.
@@ -112,7 +114,7 @@ TweenHandle Rotate(Node& node, const Vector3& eulerDegrees, float duration) {
 
 TweenHandle ShakeRotation(Node& node, float duration, const Vector3& strength, int vibrato, float randomness,
                           bool fadeOut) {
-    return Add(std::make_shared<ShakeRotationTween>(node, duration, strength, vibrato, randomness, fadeOut));
+    return Add<ShakeRotationTween>(node, duration, strength, vibrato, randomness, fadeOut);
 }
 
 TweenHandle AnchorPos(RectTransform& rect, const Vector2& to, float duration) {
@@ -143,8 +145,7 @@ TweenHandle Fade(Graphic& graphic, float alpha, float duration) {
 
 TweenHandle Float(const Object& owner, float from, float to, float duration,
                   std::function<void(float)> setter) {
-    return Add(std::make_shared<ValueTween<float>>(Ref<const Object>(&owner), duration, std::move(setter),
-                                                   from, to));
+    return Add<ValueTween<float>>(Ref<const Object>(&owner), duration, std::move(setter), from, to);
 }
 
 void Kill(const Object& target, bool complete) {
