@@ -52,8 +52,8 @@ void Engine::Step(float realDeltaSeconds, bool commit) {
     m_Scenes.ApplyPendingLoads();
     ProcessDestroys();
     if (m_LiveComponents * 2 < m_Components.size()) {
-        std::erase(m_Components, nullptr);
-        for (std::size_t i = 0; i < m_Components.size(); ++i) m_Components[i]->m_RegistryIndex = i;
+        std::erase_if(m_Components, [](const Registered& r) { return r.component == nullptr; });
+        for (std::size_t i = 0; i < m_Components.size(); ++i) m_Components[i].component->m_RegistryIndex = i;
     }
     // 8. the frame's writes in one transaction
     if (m_Store && commit) m_Store->CommitFrame();
@@ -79,14 +79,25 @@ void Engine::ForEachLive(Fn fn) {
     // Components created during the pass are not visited: they have not started yet.
     const std::size_t count = m_Components.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = m_Components[i];
+        Component* c = m_Components[i].component;
         if (c && c->m_Started && !c->m_Destroying && c->IsActiveAndEnabled()) fn(*c);
     }
 }
 
 void Engine::RunUpdates(bool late) {
-    if (late) ForEachLive([](Component& c) { c.LateUpdate(); });
-    else ForEachLive([](Component& c) { c.Update(); });
+    const std::uint8_t pass = late ? kLateUpdatePass : kUpdatePass;
+    // As ForEachLive, skipping the components this pass has nothing to call on.
+    const std::size_t count = m_Components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!(m_Components[i].passes & pass)) continue;
+        Component* c = m_Components[i].component;
+        if (!c || !c->m_Started || c->m_Destroying || !c->IsActiveAndEnabled()) continue;
+        c->m_RanDefaultFrameCall = false;
+        if (late) c->LateUpdate();
+        else c->Update();
+        // Destroying is deferred to the end of the frame, so the entry still holds c.
+        if (c->m_RanDefaultFrameCall) m_Components[i].passes &= static_cast<std::uint8_t>(~pass);
+    }
 }
 
 void Engine::NotifyFocus(bool hasFocus) {
@@ -100,21 +111,21 @@ void Engine::NotifyPause(bool paused) {
 void Engine::NotifyQuit() {
     const std::size_t count = m_Components.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = m_Components[i]; c && !c->m_Destroying && c->IsActiveAndEnabled())
+        if (Component* c = m_Components[i].component; c && !c->m_Destroying && c->IsActiveAndEnabled())
             c->OnApplicationQuit();
 }
 
 void Engine::Register(Component& component) {
     component.m_CreationOrder = m_NextCreationOrder++;
     component.m_RegistryIndex = m_Components.size();
-    m_Components.push_back(&component);
+    m_Components.push_back({&component, kUpdatePass | kLateUpdatePass});
     ++m_LiveComponents;
 }
 
 void Engine::Unregister(Component& component) {
     const std::size_t i = component.m_RegistryIndex;
-    if (i < m_Components.size() && m_Components[i] == &component) {
-        m_Components[i] = nullptr;
+    if (i < m_Components.size() && m_Components[i].component == &component) {
+        m_Components[i].component = nullptr;
         --m_LiveComponents;
     }
 }

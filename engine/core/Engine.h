@@ -105,8 +105,17 @@ private:
     float m_FixedStep = 1.0f / 60.0f;
     bool m_QuitRequested = false;
 
-    // Creation order; destroyed components leave a hole that is compacted between frames.
-    std::vector<Component*> m_Components;
+    // Creation order; destroyed components leave a hole that is compacted between frames. Each
+    // entry also says which frame passes still call the component: one whose type does without
+    // Update or LateUpdate drops out of that pass after its first call, and the pass no longer
+    // reads it at all.
+    struct Registered {
+        Component* component;
+        std::uint8_t passes;
+    };
+    static constexpr std::uint8_t kUpdatePass = 1;
+    static constexpr std::uint8_t kLateUpdatePass = 2;
+    std::vector<Registered> m_Components;
     std::size_t m_LiveComponents = 0;
     std::vector<Ref<Component>> m_StartQueue;
     std::vector<Ref<SceneObject>> m_DestroyQueue;

@@ -22,8 +22,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults do nothing and tell the engine so: it stops calling them on this component.
+    virtual void Update() { m_RanDefaultFrameCall = true; }
+    virtual void LateUpdate() { m_RanDefaultFrameCall = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -81,6 +82,7 @@ private:
     bool m_Started = false;
     bool m_Destroying = false;
     bool m_DestroyCalled = false;
+    bool m_RanDefaultFrameCall = false;
     std::uint64_t m_CreationOrder = 0;
     std::size_t m_RegistryIndex = 0;
     // The newest of this component's routines (invokes included), kept by the scheduler; 0 when

@@ -42,17 +42,27 @@ void TweenManager::ForgetTarget(const Object& target) {
 
 void TweenManager::Advance(const Time& time) {
     // By index and up to the count at the start: completion actions may add tweens (which can
-    // move the vector) and kill others (which only marks them).
+    // move the vector) and kill others (which only marks them). Tweens that end leave in the
+    // same pass; one killed by a later tween's completion leaves in the next.
     const std::size_t count = m_Tweens.size();
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        Tween* tween = m_Tweens[i].get();
-        tween->Advance(time);
+        Tween& tween = *m_Tweens[i];
+        tween.Advance(time);
+        if (tween.IsActive()) {
+            if (kept != i) m_Tweens[kept] = std::move(m_Tweens[i]);
+            ++kept;
+        } else {
+            Unlist(tween);
+            m_Ended.push_back(std::move(m_Tweens[i]));
+        }
     }
-    std::erase_if(m_Tweens, [](const std::shared_ptr<Tween>& t) {
-        if (t->IsActive()) return false;
-        Unlist(*t);
-        return true;
-    });
+    // Tweens added during the pass close up behind the kept ones.
+    std::move(m_Tweens.begin() + static_cast<std::ptrdiff_t>(count), m_Tweens.end(),
+              m_Tweens.begin() + static_cast<std::ptrdiff_t>(kept));
+    m_Tweens.resize(m_Tweens.size() - (count - kept));
+    // Last: destroying a tween destroys what its actions hold.
+    m_Ended.clear();
 }
 
 void TweenManager::KillTweensOf(const Object& target, bool complete) {

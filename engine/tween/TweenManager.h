@@ -33,6 +33,7 @@ private:
     static void Unlist(Tween& tween);
 
     std::vector<std::shared_ptr<Tween>> m_Tweens;
+    std::vector<std::shared_ptr<Tween>> m_Ended;  // kept for its capacity
 };
 
 }  // namespace engine
