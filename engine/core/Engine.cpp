@@ -51,6 +51,7 @@ void Engine::Step(float realDeltaSeconds, bool commit) {
     m_Scenes.AdvanceBackgroundLoads();
     m_Scenes.ApplyPendingLoads();
     ProcessDestroys();
+    m_Tweens.DestroyEnded();  // the tweens of the objects that died
     if (m_LiveComponents * 2 < m_Components.size()) {
         std::erase_if(m_Components, [](const Registered& r) { return r.component == nullptr; });
         for (std::size_t i = 0; i < m_Components.size(); ++i) m_Components[i].component->m_RegistryIndex = i;
@@ -184,10 +185,12 @@ void Engine::DestroyObjects(const std::vector<Ref<SceneObject>>& objects) {
     for (const Ref<SceneObject>& ref : objects) {
         SceneObject* o = ref.Get();
         if (!o) continue;
+        // Siblings are mostly queued together: a repeat of the last list is not noted again.
         if (SceneObject* parent = o->Parent()) {
-            if (!parent->IsDestroying()) parents.push_back(parent);  // else it goes with its parent
+            // One whose parent is being destroyed goes with its parent.
+            if (!parent->IsDestroying() && (parents.empty() || parents.back() != parent)) parents.push_back(parent);
         } else if (Scene* scene = o->GetScene()) {
-            scenes.push_back(scene);
+            if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
         }
     }
     std::sort(parents.begin(), parents.end());

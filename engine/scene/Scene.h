@@ -19,7 +19,7 @@ public:
 
     const std::string& Name() const { return m_Name; }
     bool Loaded() const { return m_Loaded; }
-    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return m_Roots; }
+    const SceneObjectList& Roots() const { return m_Roots; }
 
     // Creates a root object (active at once: Awake and OnEnable of its components run when added).
     SceneObject& CreateRoot(std::string name);
@@ -48,7 +48,7 @@ private:
     std::string m_Name;
     bool m_Loaded = false;
     bool m_UnloadRequested = false;
-    std::vector<std::unique_ptr<SceneObject>> m_Roots;
+    SceneObjectList m_Roots;
 };
 
 }  // namespace engine

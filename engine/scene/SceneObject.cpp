@@ -202,8 +202,7 @@ void SceneObject::TakeDestroyedChildren(std::vector<std::unique_ptr<SceneObject>
     TakeDestroyed(m_Children, out);
 }
 
-void SceneObject::TakeDestroyed(std::vector<std::unique_ptr<SceneObject>>& list,
-                                std::vector<std::unique_ptr<SceneObject>>& out) {
+void SceneObject::TakeDestroyed(SceneObjectList& list, std::vector<std::unique_ptr<SceneObject>>& out) {
     std::erase_if(list, [&out](std::unique_ptr<SceneObject>& object) {
         if (!object->m_Destroying) return false;
         out.push_back(std::move(object));

@@ -14,6 +14,12 @@
 namespace engine {
 
 class Scene;
+class SceneObject;
+
+// A scene object's children or components. Most objects have one or two of either, so the lists
+// come from the small-object pool, next to the objects made around the same time.
+using SceneObjectList = std::vector<std::unique_ptr<SceneObject>, PoolAllocator<std::unique_ptr<SceneObject>>>;
+using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
 
 // An object in a scene: a name, a tag, a layer, an active flag, a node in the scene tree and
 // the components that give it behaviour. It owns its components and its children.
@@ -51,7 +57,7 @@ public:
     Node& GetNode() { return m_Node; }
     const Node& GetNode() const { return m_Node; }
     SceneObject* Parent() const { return m_Parent; }
-    const std::vector<std::unique_ptr<SceneObject>>& Children() const { return m_Children; }
+    const SceneObjectList& Children() const { return m_Children; }
     Scene* GetScene() const { return m_Scene; }
     // "A/B/C": path from one of this object's children downwards.
     SceneObject* FindChild(std::string_view path) const;
@@ -101,7 +107,7 @@ public:
             if (T* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+    const ComponentList& Components() const { return m_Components; }
 
     // Engine internals (scene tree maintenance).
     std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
@@ -115,8 +121,7 @@ public:
     // Moves the children that are being destroyed into out, keeping the others in order; one
     // pass however many go.
     void TakeDestroyedChildren(std::vector<std::unique_ptr<SceneObject>>& out);
-    static void TakeDestroyed(std::vector<std::unique_ptr<SceneObject>>& list,
-                              std::vector<std::unique_ptr<SceneObject>>& out);
+    static void TakeDestroyed(SceneObjectList& list, std::vector<std::unique_ptr<SceneObject>>& out);
 
 private:
     Component& Attach(std::unique_ptr<Component> component);
@@ -140,8 +145,8 @@ private:
     Node m_Node{*this};
     SceneObject* m_Parent = nullptr;
     Scene* m_Scene = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> m_Children;
-    std::vector<std::unique_ptr<Component>> m_Components;
+    SceneObjectList m_Children;
+    ComponentList m_Components;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -10,6 +11,7 @@
 namespace engine {
 
 struct Time;
+class TweenManager;
 
 enum class LoopType {
     Restart,      // every loop runs from the start again
@@ -81,7 +83,10 @@ private:
     bool m_Started = false;
     bool m_Reversed = false;  // From() was applied
     bool m_Finished = false;
-    // Links in the list of its target's tweens, while the target lives.
+    // Where the manager holds it, and the links in the list of its target's tweens while the
+    // target lives.
+    TweenManager* m_Manager = nullptr;
+    std::size_t m_Slot = 0;
     const Object* m_ListedOn = nullptr;
     Tween* m_TargetPrevious = nullptr;
     Tween* m_TargetNext = nullptr;

@@ -7,10 +7,13 @@
 namespace engine {
 
 TweenManager::~TweenManager() {
-    for (const std::shared_ptr<Tween>& tween : m_Tweens) Unlist(*tween);
+    for (const std::shared_ptr<Tween>& tween : m_Tweens)
+        if (tween) Unlist(*tween);
 }
 
 TweenHandle TweenManager::Add(std::shared_ptr<Tween> tween) {
+    tween->m_Manager = this;
+    tween->m_Slot = m_Tweens.size();
     if (const Object* target = tween->m_Target.Get()) {
         tween->m_ListedOn = target;
         tween->m_TargetPrevious = target->m_LastTween;
@@ -35,6 +38,8 @@ void TweenManager::ForgetTarget(const Object& target) {
         Tween* next = tween->m_TargetNext;
         tween->m_ListedOn = nullptr;
         tween->m_TargetPrevious = tween->m_TargetNext = nullptr;
+        TweenManager& manager = *tween->m_Manager;
+        manager.m_Ended.push_back(std::move(manager.m_Tweens[tween->m_Slot]));
         tween = next;
     }
     target.m_FirstTween = target.m_LastTween = nullptr;
@@ -47,9 +52,12 @@ void TweenManager::Advance(const Time& time) {
     const std::size_t count = m_Tweens.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
+        if (!m_Tweens[i]) continue;
         Tween& tween = *m_Tweens[i];
         tween.Advance(time);
+        if (!m_Tweens[i]) continue;  // its target died meanwhile
         if (tween.IsActive()) {
+            tween.m_Slot = kept;
             if (kept != i) m_Tweens[kept] = std::move(m_Tweens[i]);
             ++kept;
         } else {
@@ -58,11 +66,23 @@ void TweenManager::Advance(const Time& time) {
         }
     }
     // Tweens added during the pass close up behind the kept ones.
-    std::move(m_Tweens.begin() + static_cast<std::ptrdiff_t>(count), m_Tweens.end(),
-              m_Tweens.begin() + static_cast<std::ptrdiff_t>(kept));
-    m_Tweens.resize(m_Tweens.size() - (count - kept));
-    // Last: destroying a tween destroys what its actions hold.
-    m_Ended.clear();
+    for (std::size_t i = count; i < m_Tweens.size(); ++i) {
+        if (!m_Tweens[i]) continue;
+        m_Tweens[i]->m_Slot = kept;
+        m_Tweens[kept++] = std::move(m_Tweens[i]);
+    }
+    m_Tweens.resize(kept);
+    DestroyEnded();
+}
+
+void TweenManager::DestroyEnded() {
+    // Destroying a tween destroys what its actions hold, which may end more tweens.
+    while (!m_Ended.empty()) {
+        std::vector<std::shared_ptr<Tween>> ended;
+        ended.swap(m_Ended);
+        ended.clear();
+        if (m_Ended.empty()) m_Ended.swap(ended);  // keeps the capacity
+    }
 }
 
 void TweenManager::KillTweensOf(const Object& target, bool complete) {
@@ -77,8 +97,8 @@ void TweenManager::KillTweensOf(const Object& target, bool complete) {
 }
 
 std::size_t TweenManager::ActiveCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_Tweens.begin(), m_Tweens.end(), [](const auto& t) { return t->IsActive(); }));
+    return static_cast<std::size_t>(std::count_if(m_Tweens.begin(), m_Tweens.end(),
+                                                  [](const auto& t) { return t && t->IsActive(); }));
 }
 
 }  // namespace engine

@@ -25,15 +25,20 @@ public:
     // Kills every tween whose target is this object (a scene object for node tweens).
     void KillTweensOf(const Object& target, bool complete = false);
     std::size_t ActiveCount() const;
-    // A target that dies lets go of its tweens; they end in the next pass.
+    // A target that dies takes its tweens with it: they leave the manager at once, so a frame
+    // that destroys many objects gives their tweens' memory back in the same frame.
     static void ForgetTarget(const Object& target);
+    // Destroys the tweens that ended (what their actions hold goes with them); the frame calls
+    // it once nothing walks the tweens any more.
+    void DestroyEnded();
 
 private:
     // Takes the tween out of its target's list, if it is still in one.
     static void Unlist(Tween& tween);
 
+    // In order of adding; a released tween leaves an empty entry until the next pass.
     std::vector<std::shared_ptr<Tween>> m_Tweens;
-    std::vector<std::shared_ptr<Tween>> m_Ended;  // kept for its capacity
+    std::vector<std::shared_ptr<Tween>> m_Ended;
 };
 
 }  // namespace engine
