@@ -136,15 +136,16 @@ private:
     void Deactivate();
     void RefreshChildren();
 
-    std::string m_Name;
-    std::string m_Tag = "Untagged";
-    int m_Layer = 0;
+    // The flags and the transform first: tweens and frame passes read them for every object.
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = false;
     bool m_Destroying = false;
+    int m_Layer = 0;
     Node m_Node{*this};
     SceneObject* m_Parent = nullptr;
     Scene* m_Scene = nullptr;
+    std::string m_Name;
+    std::string m_Tag = "Untagged";
     SceneObjectList m_Children;
     ComponentList m_Components;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 // The classic easing curves. Each maps normalised time 0..1 to progress, 0 at the start and 1 at
 // the end; Back and Elastic overshoot on the way.
-enum class Ease {
+enum class Ease : std::uint8_t {
     Linear,
     InSine,
     OutSine,

@@ -21,7 +21,7 @@ void Tween::SetEase(Ease ease) {
 }
 
 void Tween::SetEase(AnimationCurve curve) {
-    m_Curve = std::move(curve);
+    m_Curve = std::make_unique<AnimationCurve>(std::move(curve));
 }
 
 void Tween::SetLoops(int count, LoopType type) {

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
+#include <cstdint>
+#include <memory>
 
 #include "engine/core/Ref.h"
 #include "engine/tween/AnimationCurve.h"
@@ -13,7 +14,7 @@ namespace engine {
 struct Time;
 class TweenManager;
 
-enum class LoopType {
+enum class LoopType : std::uint8_t {
     Restart,      // every loop runs from the start again
     Yoyo,         // every other loop runs backwards
     Incremental,  // every loop continues from where the last one ended, by the same amount
@@ -68,26 +69,27 @@ private:
     void ApplyAt(float normalisedTime);
     void Finish();
 
+    // What every frame reads comes first, so that advancing a tween touches as little memory
+    // as it can: a level runs thousands of them.
     Ref<const Object> m_Target;
-    double m_Duration;
     double m_Elapsed = 0.0;  // in the current loop
-    double m_Delay = 0.0;
-    double m_DelayElapsed = 0.0;
-    int m_Loops = 1;
+    double m_Duration;
     int m_CompletedLoops = 0;
     LoopType m_LoopType = LoopType::Restart;
     Ease m_Ease = Ease::OutQuad;
-    std::optional<AnimationCurve> m_Curve;
-    std::function<void()> m_OnComplete;
     bool m_IndependentOfTimeScale = false;
     bool m_Started = false;
-    bool m_Reversed = false;  // From() was applied
     bool m_Finished = false;
-    // Where the manager holds it, and the links in the list of its target's tweens while the
-    // target lives.
+    bool m_Reversed = false;  // From() was applied
+    std::unique_ptr<AnimationCurve> m_Curve;
+    int m_Loops = 1;
+    double m_Delay = 0.0;
+    double m_DelayElapsed = 0.0;
+    std::function<void()> m_OnComplete;
+    // Where the manager holds it, and the links in the list of its target's tweens (listed while
+    // the target lives).
     TweenManager* m_Manager = nullptr;
     std::size_t m_Slot = 0;
-    const Object* m_ListedOn = nullptr;
     Tween* m_TargetPrevious = nullptr;
     Tween* m_TargetNext = nullptr;
 };

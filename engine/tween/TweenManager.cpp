@@ -15,7 +15,6 @@ TweenHandle TweenManager::Add(std::shared_ptr<Tween> tween) {
     tween->m_Manager = this;
     tween->m_Slot = m_Tweens.size();
     if (const Object* target = tween->m_Target.Get()) {
-        tween->m_ListedOn = target;
         tween->m_TargetPrevious = target->m_LastTween;
         (target->m_LastTween ? target->m_LastTween->m_TargetNext : target->m_FirstTween) = tween.get();
         target->m_LastTween = tween.get();
@@ -25,18 +24,17 @@ TweenHandle TweenManager::Add(std::shared_ptr<Tween> tween) {
 }
 
 void TweenManager::Unlist(Tween& tween) {
-    const Object* target = tween.m_ListedOn;
+    // Listed exactly while the target lives: a dying target lets go of its tweens first.
+    const Object* target = tween.m_Target.Get();
     if (!target) return;
     (tween.m_TargetPrevious ? tween.m_TargetPrevious->m_TargetNext : target->m_FirstTween) = tween.m_TargetNext;
     (tween.m_TargetNext ? tween.m_TargetNext->m_TargetPrevious : target->m_LastTween) = tween.m_TargetPrevious;
-    tween.m_ListedOn = nullptr;
     tween.m_TargetPrevious = tween.m_TargetNext = nullptr;
 }
 
 void TweenManager::ForgetTarget(const Object& target) {
     for (Tween* tween = target.m_FirstTween; tween;) {
         Tween* next = tween->m_TargetNext;
-        tween->m_ListedOn = nullptr;
         tween->m_TargetPrevious = tween->m_TargetNext = nullptr;
         TweenManager& manager = *tween->m_Manager;
         manager.m_Ended.push_back(std::move(manager.m_Tweens[tween->m_Slot]));

@@ -27,11 +27,12 @@ private:
     void Increment() override;
     void Reverse() override;
 
-    Getter m_Get;
+    // The setter and the two ends are read every frame, the getter once.
     Setter m_Set;
     T m_Start{};
     T m_End{};
     bool m_HasStart = false;
+    Getter m_Get;
 };
 
 extern template class ValueTween<float>;
