@@ -4,6 +4,7 @@
 #include <cassert>
 #include <iterator>
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -173,8 +174,9 @@ void Engine::ProcessDestroys() {
 void Engine::DestroyObjects(const std::vector<Ref<SceneObject>>& objects) {
     std::vector<SceneObject*> parents;
     std::vector<Scene*> scenes;
-    for (const Ref<SceneObject>& ref : objects) {
-        SceneObject* o = ref.Get();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (i + kPrefetchDistance < objects.size()) Prefetch(objects[i + kPrefetchDistance].Identity());
+        SceneObject* o = objects[i].Get();
         if (!o || o->IsDestroying()) continue;
         o->MarkDestroying();
         o->RefreshActiveInHierarchy();

@@ -59,6 +59,8 @@ public:
         if (!Done()) m_Handle.resume();
     }
     RoutineWait& Wait() { return m_Handle.promise().wait; }
+    // Where its frame lives (null for an empty routine).
+    const void* Frame() const { return m_Handle.address(); }
 
 private:
     void Reset() {

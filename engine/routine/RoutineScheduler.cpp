@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Time.h"
 
@@ -243,6 +244,10 @@ void RoutineScheduler::DestroyEnded() {
     while (!m_Ended.empty()) {
         std::vector<Routine> ended;
         ended.swap(m_Ended);
+        for (std::size_t i = 0; i < ended.size(); ++i) {
+            if (i + kPrefetchDistance < ended.size()) Prefetch(ended[i + kPrefetchDistance].Frame());
+            Routine destroyed = std::move(ended[i]);
+        }
         ended.clear();
         // The list keeps its capacity, so ending a routine does not allocate a new one each time.
         if (m_Ended.empty()) m_Ended.swap(ended);

@@ -1,8 +1,11 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <functional>
+#include <set>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
@@ -18,6 +21,19 @@ std::string_view NextSegment(std::string_view& path) {
 }  // namespace
 
 SceneObject::SceneObject(std::string name) : m_Name(std::move(name)) {}
+
+const std::string& SceneObject::SharedTag(std::string_view tag) {
+    // Never destroyed, and a set's members keep their address: objects may hold a tag to the end.
+    static auto* const tags = new std::set<std::string, std::less<>>();
+    auto it = tags->find(tag);
+    if (it == tags->end()) it = tags->emplace(tag).first;
+    return *it;
+}
+
+const std::string& SceneObject::UntaggedTag() {
+    static const std::string& untagged = SharedTag("Untagged");
+    return untagged;
+}
 
 SceneObject::~SceneObject() {
     // Children go first so that nothing below outlives the object it hangs from.
@@ -72,7 +88,7 @@ std::vector<SceneObject*> SceneObject::FindAllWithTag(std::string_view tag) {
         SceneObject* o = stack.back();
         stack.pop_back();
         if (!o->m_ActiveInHierarchy) continue;
-        if (o->m_Tag == tag) found.push_back(o);
+        if (*o->m_Tag == tag) found.push_back(o);
         for (auto it = o->m_Children.rbegin(); it != o->m_Children.rend(); ++it) stack.push_back(it->get());
     }
     return found;
@@ -203,11 +219,13 @@ void SceneObject::TakeDestroyedChildren(std::vector<std::unique_ptr<SceneObject>
 }
 
 void SceneObject::TakeDestroyed(SceneObjectList& list, std::vector<std::unique_ptr<SceneObject>>& out) {
-    std::erase_if(list, [&out](std::unique_ptr<SceneObject>& object) {
-        if (!object->m_Destroying) return false;
-        out.push_back(std::move(object));
-        return true;
-    });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i + kPrefetchDistance < list.size()) Prefetch(list[i + kPrefetchDistance].get());
+        if (list[i]->m_Destroying) out.push_back(std::move(list[i]));
+        else if (kept++ != i) list[kept - 1] = std::move(list[i]);
+    }
+    list.resize(kept);
 }
 
 }  // namespace engine

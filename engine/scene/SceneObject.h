@@ -42,9 +42,9 @@ public:
 
     const std::string& Name() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
-    const std::string& Tag() const { return m_Tag; }
-    void SetTag(std::string tag) { m_Tag = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return m_Tag == tag; }
+    const std::string& Tag() const { return *m_Tag; }
+    void SetTag(std::string_view tag) { m_Tag = &SharedTag(tag); }
+    bool CompareTag(std::string_view tag) const { return *m_Tag == tag; }
     int Layer() const { return m_Layer; }
     void SetLayer(int layer) { m_Layer = layer; }
 
@@ -124,6 +124,8 @@ public:
     static void TakeDestroyed(SceneObjectList& list, std::vector<std::unique_ptr<SceneObject>>& out);
 
 private:
+    static const std::string& SharedTag(std::string_view tag);
+    static const std::string& UntaggedTag();
     Component& Attach(std::unique_ptr<Component> component);
     static bool IsComponentDestroying(const Component& component);
     template <class T>
@@ -145,7 +147,8 @@ private:
     SceneObject* m_Parent = nullptr;
     Scene* m_Scene = nullptr;
     std::string m_Name;
-    std::string m_Tag = "Untagged";
+    // Tags are few and shared by many objects: each object points at the one copy of its tag.
+    const std::string* m_Tag = &UntaggedTag();
     SceneObjectList m_Children;
     ComponentList m_Components;
 };

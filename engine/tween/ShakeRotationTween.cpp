@@ -46,7 +46,7 @@ Vector3 NextDirection(Random& random, const Vector3& previous, const Vector3& ax
 
 ShakeRotationTween::ShakeRotationTween(Node& node, float duration, const Vector3& strength, int vibrato,
                                        float randomness, bool fadeOut)
-    : Tween(Ref<const Object>(&node.Owner()), duration),
+    : Tween(Ref<const Object>(&node.Owner()), duration, m_SettingsStorage),
       m_Owner(&node.Owner()),
       m_Strength(strength),
       m_Vibrato(vibrato),

@@ -32,6 +32,7 @@ private:
     Quaternion m_Start{1.0f, 0.0f, 0.0f, 0.0f};
     // Euler offsets in degrees, evenly spaced in time; the first and the last are zero.
     std::vector<Vector3> m_Offsets;
+    Settings m_SettingsStorage;  // last: see Tween::Settings
 };
 
 }  // namespace engine

@@ -12,20 +12,22 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
-Tween::Tween(Ref<const Object> target, float duration)
-    : m_Target(std::move(target)), m_Duration(std::max(0.0f, duration)) {}
+Tween::Tween(Ref<const Object> target, float duration, Settings& settings)
+    : m_Target(std::move(target)), m_Duration(std::max(0.0f, duration)), m_Settings(settings) {}
 
 void Tween::SetEase(Ease ease) {
     m_Ease = ease;
-    m_Curve.reset();
+    m_HasCurve = false;
+    m_Settings.curve.reset();
 }
 
 void Tween::SetEase(AnimationCurve curve) {
-    m_Curve = std::make_unique<AnimationCurve>(std::move(curve));
+    m_Settings.curve = std::make_unique<AnimationCurve>(std::move(curve));
+    m_HasCurve = true;
 }
 
 void Tween::SetLoops(int count, LoopType type) {
-    m_Loops = count < 0 ? -1 : std::max(1, count);
+    m_Settings.loops = count < 0 ? -1 : std::max(1, count);
     m_LoopType = type;
 }
 
@@ -43,14 +45,14 @@ void Tween::Kill(bool complete) {
     if (m_Finished) return;
     if (!complete || !m_Target) {
         m_Finished = true;
-        m_OnComplete = nullptr;
+        m_Settings.onComplete = nullptr;
         return;
     }
     if (!m_Started) Start();
     // Skip to the last loop (the current one when looping forever) so Yoyo and Incremental
     // end where playing them out would have.
-    if (m_Loops > 0) {
-        while (m_CompletedLoops + 1 < m_Loops) {
+    if (m_Settings.loops > 0) {
+        while (m_CompletedLoops + 1 < m_Settings.loops) {
             ++m_CompletedLoops;
             if (m_LoopType == LoopType::Incremental) Increment();
         }
@@ -70,9 +72,9 @@ void Tween::Advance(const Time& time) {
     if (!target->TakesPartInFrame()) return;
     double delta = m_IndependentOfTimeScale ? time.unscaledDeltaTime : time.deltaTime;
     if (!m_Started) {
-        m_DelayElapsed += delta;
-        if (m_DelayElapsed + kTimeEpsilon < m_Delay) return;
-        delta = std::max(0.0, m_DelayElapsed - m_Delay);
+        m_Settings.delayElapsed += delta;
+        if (m_Settings.delayElapsed + kTimeEpsilon < m_Settings.delay) return;
+        delta = std::max(0.0, m_Settings.delayElapsed - m_Settings.delay);
         Start();
     }
     m_Elapsed += delta;
@@ -93,7 +95,7 @@ void Tween::Start() {
 bool Tween::EndLoop() {
     ApplyAt(1.0f);
     ++m_CompletedLoops;
-    if (m_Loops > 0 && m_CompletedLoops >= m_Loops) {
+    if (m_Settings.loops > 0 && m_CompletedLoops >= m_Settings.loops) {
         Finish();
         return true;
     }
@@ -105,13 +107,13 @@ void Tween::ApplyAt(float normalisedTime) {
     // Backward runs of a yoyo mirror the forward run in time, ease included.
     const bool backward = m_LoopType == LoopType::Yoyo && m_CompletedLoops % 2 == 1;
     const float t = backward ? 1.0f - normalisedTime : normalisedTime;
-    Apply(m_Curve ? m_Curve->Evaluate(t) : ApplyEase(m_Ease, t));
+    Apply(m_HasCurve ? m_Settings.curve->Evaluate(t) : ApplyEase(m_Ease, t));
 }
 
 void Tween::Finish() {
     m_Finished = true;
     // Moved out first: the action may kill or create tweens, and it must run only once.
-    if (std::function<void()> action = std::move(m_OnComplete)) action();
+    if (std::function<void()> action = std::move(m_Settings.onComplete)) action();
 }
 
 }  // namespace engine

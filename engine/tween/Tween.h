@@ -33,8 +33,8 @@ public:
     void SetEase(AnimationCurve curve);
     // count -1 loops forever; counts below 1 otherwise mean one run.
     void SetLoops(int count, LoopType type);
-    void SetDelay(float seconds) { m_Delay = seconds; }
-    void SetOnComplete(std::function<void()> action) { m_OnComplete = std::move(action); }
+    void SetDelay(float seconds) { m_Settings.delay = seconds; }
+    void SetOnComplete(std::function<void()> action) { m_Settings.onComplete = std::move(action); }
     void SetIndependentOfTimeScale(bool independent) { m_IndependentOfTimeScale = independent; }
     // Runs from the given end value to the target's current value instead; the target jumps
     // to the given value at once. Only before the tween starts, and only once.
@@ -49,7 +49,25 @@ public:
     void Advance(const Time& time);
 
 protected:
-    Tween(Ref<const Object> target, float duration);
+    // What only a tween's start, the ends of its loops, its completion and its bookkeeping read.
+    // Each subclass keeps one as its last member and hands it to this constructor, so that what
+    // every frame reads (this class's fields, then the subclass's own) lies together at the start:
+    // a level advances thousands of tweens a frame.
+    struct Settings {
+        std::unique_ptr<AnimationCurve> curve;
+        int loops = 1;
+        double delay = 0.0;
+        double delayElapsed = 0.0;
+        std::function<void()> onComplete;
+        // Where the manager holds the tween, and the links in the list of its target's tweens
+        // (listed while the target lives).
+        TweenManager* manager = nullptr;
+        std::size_t slot = 0;
+        Tween* targetPrevious = nullptr;
+        Tween* targetNext = nullptr;
+    };
+    // settings is not constructed yet: it is only remembered here.
+    Tween(Ref<const Object> target, float duration, Settings& settings);
     float Duration() const { return static_cast<float>(m_Duration); }
 
     // Reads the start from the target when the tween starts playing.
@@ -69,8 +87,6 @@ private:
     void ApplyAt(float normalisedTime);
     void Finish();
 
-    // What every frame reads comes first, so that advancing a tween touches as little memory
-    // as it can: a level runs thousands of them.
     Ref<const Object> m_Target;
     double m_Elapsed = 0.0;  // in the current loop
     double m_Duration;
@@ -81,17 +97,8 @@ private:
     bool m_Started = false;
     bool m_Finished = false;
     bool m_Reversed = false;  // From() was applied
-    std::unique_ptr<AnimationCurve> m_Curve;
-    int m_Loops = 1;
-    double m_Delay = 0.0;
-    double m_DelayElapsed = 0.0;
-    std::function<void()> m_OnComplete;
-    // Where the manager holds it, and the links in the list of its target's tweens (listed while
-    // the target lives).
-    TweenManager* m_Manager = nullptr;
-    std::size_t m_Slot = 0;
-    Tween* m_TargetPrevious = nullptr;
-    Tween* m_TargetNext = nullptr;
+    bool m_HasCurve = false;
+    Settings& m_Settings;
 };
 
 }  // namespace engine

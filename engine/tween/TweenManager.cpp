@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Prefetch.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -12,11 +13,11 @@ TweenManager::~TweenManager() {
 }
 
 TweenHandle TweenManager::Add(std::shared_ptr<Tween> tween) {
-    tween->m_Manager = this;
-    tween->m_Slot = m_Tweens.size();
+    tween->m_Settings.manager = this;
+    tween->m_Settings.slot = m_Tweens.size();
     if (const Object* target = tween->m_Target.Get()) {
-        tween->m_TargetPrevious = target->m_LastTween;
-        (target->m_LastTween ? target->m_LastTween->m_TargetNext : target->m_FirstTween) = tween.get();
+        tween->m_Settings.targetPrevious = target->m_LastTween;
+        (target->m_LastTween ? target->m_LastTween->m_Settings.targetNext : target->m_FirstTween) = tween.get();
         target->m_LastTween = tween.get();
     }
     m_Tweens.push_back(tween);
@@ -27,17 +28,17 @@ void TweenManager::Unlist(Tween& tween) {
     // Listed exactly while the target lives: a dying target lets go of its tweens first.
     const Object* target = tween.m_Target.Get();
     if (!target) return;
-    (tween.m_TargetPrevious ? tween.m_TargetPrevious->m_TargetNext : target->m_FirstTween) = tween.m_TargetNext;
-    (tween.m_TargetNext ? tween.m_TargetNext->m_TargetPrevious : target->m_LastTween) = tween.m_TargetPrevious;
-    tween.m_TargetPrevious = tween.m_TargetNext = nullptr;
+    (tween.m_Settings.targetPrevious ? tween.m_Settings.targetPrevious->m_Settings.targetNext : target->m_FirstTween) = tween.m_Settings.targetNext;
+    (tween.m_Settings.targetNext ? tween.m_Settings.targetNext->m_Settings.targetPrevious : target->m_LastTween) = tween.m_Settings.targetPrevious;
+    tween.m_Settings.targetPrevious = tween.m_Settings.targetNext = nullptr;
 }
 
 void TweenManager::ForgetTarget(const Object& target) {
     for (Tween* tween = target.m_FirstTween; tween;) {
-        Tween* next = tween->m_TargetNext;
-        tween->m_TargetPrevious = tween->m_TargetNext = nullptr;
-        TweenManager& manager = *tween->m_Manager;
-        manager.m_Ended.push_back(std::move(manager.m_Tweens[tween->m_Slot]));
+        Tween* next = tween->m_Settings.targetNext;
+        tween->m_Settings.targetPrevious = tween->m_Settings.targetNext = nullptr;
+        TweenManager& manager = *tween->m_Settings.manager;
+        manager.m_Ended.push_back(std::move(manager.m_Tweens[tween->m_Settings.slot]));
         tween = next;
     }
     target.m_FirstTween = target.m_LastTween = nullptr;
@@ -50,12 +51,18 @@ void TweenManager::Advance(const Time& time) {
     const std::size_t count = m_Tweens.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
+        // Tweens lie wherever there was room when they were made: ask for the ones a few steps
+        // ahead, and their targets, before they are needed.
+        if (i + kPrefetchDistance < count && m_Tweens[i + kPrefetchDistance])
+            Prefetch(m_Tweens[i + kPrefetchDistance].get());
+        if (i + kPrefetchDistance / 2 < count && m_Tweens[i + kPrefetchDistance / 2])
+            Prefetch(m_Tweens[i + kPrefetchDistance / 2]->m_Target.Identity());
         if (!m_Tweens[i]) continue;
         Tween& tween = *m_Tweens[i];
         tween.Advance(time);
         if (!m_Tweens[i]) continue;  // its target died meanwhile
         if (tween.IsActive()) {
-            tween.m_Slot = kept;
+            tween.m_Settings.slot = kept;
             if (kept != i) m_Tweens[kept] = std::move(m_Tweens[i]);
             ++kept;
         } else {
@@ -66,7 +73,7 @@ void TweenManager::Advance(const Time& time) {
     // Tweens added during the pass close up behind the kept ones.
     for (std::size_t i = count; i < m_Tweens.size(); ++i) {
         if (!m_Tweens[i]) continue;
-        m_Tweens[i]->m_Slot = kept;
+        m_Tweens[i]->m_Settings.slot = kept;
         m_Tweens[kept++] = std::move(m_Tweens[i]);
     }
     m_Tweens.resize(kept);
@@ -88,7 +95,7 @@ void TweenManager::KillTweensOf(const Object& target, bool complete) {
     // Up to the last one now: completing may run actions that add tweens, which are not this
     // call's business. Tweens stay listed until the next pass, so the links hold meanwhile.
     const Tween* last = target.m_LastTween;
-    for (Tween* tween = target.m_FirstTween;; tween = tween->m_TargetNext) {
+    for (Tween* tween = target.m_FirstTween;; tween = tween->m_Settings.targetNext) {
         tween->Kill(complete);
         if (tween == last) break;
     }

@@ -45,11 +45,11 @@ Color NextEnd(const Color& start, const Color& end) {
 
 template <class T>
 ValueTween<T>::ValueTween(Ref<const Object> target, float duration, Getter get, Setter set, const T& end)
-    : Tween(std::move(target), duration), m_Set(std::move(set)), m_End(end), m_Get(std::move(get)) {}
+    : Tween(std::move(target), duration, m_SettingsStorage), m_Set(std::move(set)), m_End(end), m_Get(std::move(get)) {}
 
 template <class T>
 ValueTween<T>::ValueTween(Ref<const Object> target, float duration, Setter set, const T& start, const T& end)
-    : Tween(std::move(target), duration),
+    : Tween(std::move(target), duration, m_SettingsStorage),
       m_Set(std::move(set)),
       m_Start(start),
       m_End(end),

@@ -33,6 +33,7 @@ private:
     T m_End{};
     bool m_HasStart = false;
     Getter m_Get;
+    Settings m_SettingsStorage;  // last: see Tween::Settings
 };
 
 extern template class ValueTween<float>;
