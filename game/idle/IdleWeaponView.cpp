@@ -34,6 +34,7 @@
 #include "game/model/TaskModel.h"
 #include "game/model/UserModel.h"
 #include "game/ui/AddGoldAnimation.h"
+#include "game/ui/LevelUpView.h"
 #include "game/ui/PermanentView.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/ZhuanPanView.h"
@@ -185,6 +186,7 @@ void IdleWeaponView::OnStart() {
         Dispatcher::getInstance().Notify("ShowCoinsAni", &param);
     }
     SetSupplyState();
+    if (LevelUpView::Pending()) OnShowNewLevelWindow(nullptr);
     if (m_Tutorial && m_Tutorial->TryStart()) {
         // The guide takes the whole screen: the time away is paid without its window.
         if (manager.showOfflineWindow) {

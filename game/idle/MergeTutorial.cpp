@@ -49,20 +49,51 @@ bool MergeTutorial::TryStart() {
     if (!m_Board || !GuideHeCheng) return false;
     const PlayerModel& player = PlayerModel::Instance();
     if (player.GuideHechengBtn() && player.GuideHecheng()) {
-        const bool oneLevelTwoGun =
-            m_Board->GetIdleMaxIDWeapon() == 2 &&
-            static_cast<int>(m_Board->GetNullPark().size()) == IdleWeaponView::kSlotCount - 1;
-        if (!oneLevelTwoGun || (player.GuideHechengBtn_Second() && player.GuideHecheng_Second()))
-            return false;
-        m_Running = Running::Second;
-        if (player.GuideHechengBtn_Second()) return Guide_HeCheng(true);
-        PurchaseStep(true);
-        return true;
+        if (player.GuideHechengBtn_Second() && player.GuideHecheng_Second()) return false;
+        switch (SecondTutorialStep()) {
+            case SecondStep::NotDue:
+                return false;
+            case SecondStep::Buy:
+                PurchaseStep(true);
+                return true;
+            case SecondStep::BuyAgain:
+                PurchaseStep(true);
+                buytime = 1;
+                return true;
+            case SecondStep::Merge:
+                m_Running = Running::Second;
+                return Guide_HeCheng(true);
+            case SecondStep::MergeAgain:
+                m_Running = Running::Second;
+                heChengtime = 1;
+                GuideSetActive(true);
+                HookMerges();
+                if (PointAtLevelTwoPair()) return true;
+                Finish();
+                return false;
+        }
     }
     m_Running = Running::First;
     if (player.GuideHechengBtn()) return Guide_HeCheng(false);
     PurchaseStep(false);
     return true;
+}
+
+MergeTutorial::SecondStep MergeTutorial::SecondTutorialStep() const {
+    if (m_Board->GetIdleMaxIDWeapon() != 2) return SecondStep::NotDue;
+    const bool bought = PlayerModel::Instance().GuideHechengBtn_Second();
+    const int guns = m_Board->GetIdleWeaponNum();
+    if (guns == 1) return bought ? SecondStep::Merge : SecondStep::Buy;
+    // A restart in the middle: the guns the tutorial placed (slot 0, then slot 2, beside the
+    // level-2 gun in slot 1) and its first merge show where it stood.
+    int inFirstRow = 0;
+    for (int slot = 0; slot < 3; ++slot)
+        if (Tile(slot) && Tile(slot)->IsParkWeapon()) ++inFirstRow;
+    if (inFirstRow != guns || !Holds(Tile(1), 2)) return SecondStep::NotDue;
+    if (!bought && guns == 2 && Holds(Tile(0), 1)) return SecondStep::BuyAgain;
+    if (bought && guns == 3 && Holds(Tile(0), 1) && Holds(Tile(2), 1)) return SecondStep::Merge;
+    if (bought && guns == 2 && Holds(Tile(2), 2)) return SecondStep::MergeAgain;
+    return SecondStep::NotDue;
 }
 
 void MergeTutorial::GuideSetActive(bool active) {
@@ -140,6 +171,11 @@ bool MergeTutorial::Guide_HeCheng(bool second) {
     }
     GuideSetActive(true);
     RaisePair(*source, *target);
+    HookMerges();
+    return true;
+}
+
+void MergeTutorial::HookMerges() {
     const engine::Ref<MergeTutorial> self(this);
     m_Board->HeChengAction_Qian = [self] {
         if (MergeTutorial* tutorial = self.Get(); tutorial && tutorial->m_DragHint)
@@ -148,7 +184,6 @@ bool MergeTutorial::Guide_HeCheng(bool second) {
     m_Board->HeChengAction = [self] {
         if (MergeTutorial* tutorial = self.Get()) tutorial->MergeEnd();
     };
-    return true;
 }
 
 void MergeTutorial::PointDrag(IdleWeapon& from, IdleWeapon& to) {
@@ -175,18 +210,20 @@ void MergeTutorial::MergeEnd() {
     }
     // The first of the two merges made a second level-2 gun: point from one to the other.
     LowerAll();
+    GameManager::Instance().Report();
+    if (!PointAtLevelTwoPair()) Finish();
+}
+
+bool MergeTutorial::PointAtLevelTwoPair() {
     IdleWeapon* target = nullptr;
     for (int slot = 0; slot < 3; ++slot)
         if (Holds(Tile(slot), 2)) target = Tile(slot);
     IdleWeapon* source = nullptr;
     for (int slot = 0; slot < 3; ++slot)
         if (Holds(Tile(slot), 2) && Tile(slot) != target) source = Tile(slot);
-    GameManager::Instance().Report();
-    if (!source || !target) {
-        Finish();
-        return;
-    }
+    if (!source || !target) return false;
     RaisePair(*source, *target);
+    return true;
 }
 
 void MergeTutorial::RaisePair(IdleWeapon& source, IdleWeapon& target) {

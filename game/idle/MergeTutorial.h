@@ -46,12 +46,20 @@ public:
 private:
     ARMORY_COMPONENT_ACCESS(MergeTutorial);
 
+    // The step of the second tutorial that this board's first run owes the player.
+    enum class SecondStep { NotDue, Buy, BuyAgain, Merge, MergeAgain };
+    SecondStep SecondTutorialStep() const;
+
     void GuideSetActive(bool active);
     void PurchaseStep(bool second);
     // Starts a merge step; false (the flags set and the board left alone) when the pair to merge
     // is not on the board.
     bool Guide_HeCheng(bool second);
+    // The board tells the tutorial when a merge starts and ends.
+    void HookMerges();
     void MergeEnd();
+    // Raises the two level-2 guns among the first three slots and points from one to the other.
+    bool PointAtLevelTwoPair();
     void PlayStep();
     // Leaves the board to the player: the flags of the running tutorial are set.
     void Finish();

@@ -8,6 +8,7 @@
 #include "game/ads/SDKMgr.h"
 #include "game/flow/GameManager.h"
 #include "game/model/PlayerModel.h"
+#include "game/model/PrefsStore.h"
 
 namespace armory {
 
@@ -21,8 +22,13 @@ Decimal LevelUpView::GetRewardCoinNum() const {
     return board > byLevel ? board : byLevel;
 }
 
+bool LevelUpView::Pending() {
+    return PrefsStore::GetBool(kPendingKey, false);
+}
+
 void LevelUpView::OnAwake() {
     UIBase::OnAwake();
+    PrefsStore::SetBool(kPendingKey, true);
     if (btnClaim) RegBtnClick(*btnClaim, [this](engine::Node& node) { OnbtnClaimClick(node); });
     if (btnClose) RegBtnClick(*btnClose, [this](engine::Node& node) { OnbtnClaimClick(node); });
     if (btnRewardClaim)
@@ -50,7 +56,14 @@ void LevelUpView::OnPhoneClickBack() {
     Close();
 }
 
+void LevelUpView::Close() {
+    PrefsStore::DeleteKey(kPendingKey);
+    UIBase::Close();
+}
+
 void LevelUpView::Grant(int factor) const {
+    // Answered: the reward is paid now, even if the app dies before the pop-up has gone.
+    PrefsStore::DeleteKey(kPendingKey);
     PlayerModel& player = PlayerModel::Instance();
     player.AddDiamond(player.GetLevelUpRewardGem() * factor);
     player.AddGold(GetRewardCoinNum() * factor);

@@ -14,7 +14,8 @@ namespace armory {
 
 // The pop-up of a new player level: the level's diamonds and the larger of five minutes of the
 // board's gold and 10000 gold per diamond; three times both after a rewarded video. The back key
-// closes it without a reward.
+// closes it without a reward. An opened pop-up is noted in the store until the player answers it,
+// so one that a restart or a dying app took away comes back at the board's next start.
 class LevelUpView : public UIBase {
 public:
     static constexpr int kGoldSecondsWorth = 5 * 60;
@@ -23,8 +24,13 @@ public:
     // From this player level on the pop-up carries ads.
     static constexpr int kAdsAboveLevel = 5;
 
+    static constexpr const char* kPendingKey = "LevelUp_Pending";
+    // A level-up pop-up was opened and never answered.
+    static bool Pending();
+
     Decimal GetRewardCoinNum() const;
     void OnPhoneClickBack() override;
+    void Close() override;
 
     engine::Ref<engine::Text> txtGem;
     engine::Ref<engine::Text> txtCoin;
