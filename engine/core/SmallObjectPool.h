@@ -14,12 +14,12 @@ namespace engine {
 #endif
 
 // Memory for the engine's many small objects that come and go every frame: scene objects,
-// components, routine frames, tweens and life tokens. Blocks are grouped by size, and each size
-// hands out the lowest free block it has. Objects made one after another therefore lie one after
-// another however often others were made and destroyed before, and a pass over them in creation
-// order walks memory forwards; freeing touches only the block freed. A general heap instead
-// scatters them over time, and a frame that destroys thousands of objects then waits on memory
-// for most of its time.
+// components, their lists, routine frames and tweens. Blocks are grouped by size, and each size
+// hands out its first free block, front to back: arenas in the order they were made, blocks by
+// address within each. Objects made one after another therefore lie together however often
+// others were made and destroyed before, the memory in use stays dense, and freeing touches only
+// the block freed. A general heap instead scatters them over time, and a frame that destroys
+// thousands of objects then waits on memory for most of its time.
 //
 // Engine objects live on the main thread, and so does this pool. Builds with AddressSanitizer
 // take every block from the global heap instead, so that each use after free is still caught.

@@ -127,6 +127,26 @@ TEST_F(RoutineTest, InvokeAndCancelInvoke) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(RoutineTest, CancelInvokeLeavesRoutinesRunningAndStoppingAllEndsBoth) {
+    int calls = 0;
+    m_Stepper.StartRoutine(m_Stepper.EveryFrame());
+    m_Stepper.Invoke([&] { ++calls; }, 0.1f);
+    EXPECT_TRUE(m_Stepper.IsInvoking());
+    m_Stepper.CancelInvoke();
+    EXPECT_FALSE(m_Stepper.IsInvoking());
+    Frames(10);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(m_Stepper.steps.size(), 11u) << "the routine went on";
+
+    m_Stepper.Invoke([&] { ++calls; }, 0.1f);
+    m_Stepper.StopAllRoutines();
+    EXPECT_FALSE(m_Stepper.IsInvoking());
+    EXPECT_EQ(m_Engine.Routines().Count(), 0u);
+    Frames(10);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(m_Stepper.steps.size(), 11u);
+}
+
 TEST_F(RoutineTest, RoutineMayStopItselfAndStartOthers) {
     struct SelfStopper : Component {
         RoutineId self = 0;

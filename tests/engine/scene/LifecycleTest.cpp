@@ -78,6 +78,35 @@ TEST_F(LifecycleTest, UpdatesRunInCreationOrder) {
                                                    "second:LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, EachFramePassCallsWhatTheTypeOverridesAndKeepsOrder) {
+    // Only one of the two per-frame calls each, and one through a base class of its own.
+    struct LateOnly : Component {
+        explicit LateOnly(std::vector<std::string>& log) : log(log) {}
+        void LateUpdate() override { log.push_back("late:LateUpdate"); }
+        std::vector<std::string>& log;
+    };
+    struct UpdateBase : Component {
+        explicit UpdateBase(std::vector<std::string>& log) : log(log) {}
+        void Update() override { log.push_back("derived:Update"); }
+        std::vector<std::string>& log;
+    };
+    struct Derived : UpdateBase {
+        using UpdateBase::UpdateBase;
+    };
+    SceneObject& object = SceneObject::Create("A");
+    object.AddComponent<LateOnly>(m_Log);
+    object.AddComponent<Derived>(m_Log);
+    object.AddComponent<Recorder>(m_Log, "both");
+    m_Engine.StepFixed();
+    TakeLog();
+    for (int frame = 0; frame < 3; ++frame) {
+        m_Engine.StepFixed();
+        EXPECT_EQ(TakeLog(), (std::vector<std::string>{"derived:Update", "both:Update", "late:LateUpdate",
+                                                       "both:LateUpdate"}))
+            << "frame " << frame;
+    }
+}
+
 TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilActivated) {
     SceneObject& parent = SceneObject::Create("P");
     parent.SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/tween/Tweens.h"
@@ -101,6 +102,20 @@ TEST_F(TweenTargetTest, FloatCountsToTheEndAndDiesWithItsOwner) {
     SceneObject::Destroy(&owner);
     Frames(10);
     EXPECT_EQ(shown.size(), 4u);  // the frame of the destroy still counts, then nothing
+}
+
+TEST_F(TweenTargetTest, ADestroyedTargetsTweensAreGoneByTheEndOfItsFrame) {
+    SceneObject& target = SceneObject::Create("Mover");
+    const auto held = std::make_shared<int>(0);
+    const TweenHandle move = Tweens::LocalMoveX(target.GetNode(), 5.0f, 10.0f).OnComplete([held] {});
+    Tweens::Fade(target.AddComponent<Graphic>(), 0.0f, 10.0f);
+    Frames(2);
+    ASSERT_EQ(m_Engine.Tweens().ActiveCount(), 2u);
+    SceneObject::Destroy(&target);
+    Frames(1);
+    EXPECT_FALSE(move.IsActive());
+    EXPECT_EQ(m_Engine.Tweens().ActiveCount(), 0u);
+    EXPECT_EQ(held.use_count(), 1) << "the tween and what its action held are freed with the target";
 }
 
 TEST_F(TweenTargetTest, TweenWaitsWhileItsObjectIsSwitchedOff) {
