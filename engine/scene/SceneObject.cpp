@@ -222,8 +222,12 @@ void SceneObject::TakeDestroyed(SceneObjectList& list, std::vector<std::unique_p
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i + kPrefetchDistance < list.size()) Prefetch(list[i + kPrefetchDistance].get());
-        if (list[i]->m_Destroying) out.push_back(std::move(list[i]));
-        else if (kept++ != i) list[kept - 1] = std::move(list[i]);
+        if (list[i]->m_Destroying) {
+            out.push_back(std::move(list[i]));
+        } else {
+            if (kept != i) list[kept] = std::move(list[i]);
+            ++kept;
+        }
     }
     list.resize(kept);
 }
