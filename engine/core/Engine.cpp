@@ -171,16 +171,36 @@ void Engine::ProcessDestroys() {
     }
 }
 
+void Engine::PrefetchForDestroy(const std::vector<Ref<SceneObject>>& objects, std::size_t next) const {
+    // Destroying an object reads the object, its component list, its components and their
+    // routines, each found through the one before: ask for each level a few objects ahead, the
+    // deeper ones nearer, so that those reads overlap instead of waiting one after another.
+    constexpr std::size_t kObjectAhead = 8, kListAhead = 6, kComponentsAhead = 4, kRoutinesAhead = 2;
+    const auto ahead = [&](std::size_t distance) -> const SceneObject* {
+        return next + distance < objects.size() ? objects[next + distance].Get() : nullptr;
+    };
+    if (next + kObjectAhead < objects.size()) Prefetch(objects[next + kObjectAhead].Identity());
+    if (const SceneObject* o = ahead(kListAhead)) o->PrefetchComponentList();
+    if (const SceneObject* o = ahead(kComponentsAhead)) o->PrefetchComponents();
+    if (const SceneObject* o = ahead(kRoutinesAhead))
+        for (const auto& component : o->Components()) m_Routines.PrefetchFirstRoutine(*component);
+}
+
 void Engine::DestroyObjects(const std::vector<Ref<SceneObject>>& objects) {
     std::vector<SceneObject*> parents;
     std::vector<Scene*> scenes;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (i + kPrefetchDistance < objects.size()) Prefetch(objects[i + kPrefetchDistance].Identity());
-        SceneObject* o = objects[i].Get();
-        if (!o || o->IsDestroying()) continue;
-        o->MarkDestroying();
-        o->RefreshActiveInHierarchy();
-        o->RunDestroyCallbacks();
+    {
+        // Their routines end here and are destroyed together once the callbacks are over, while
+        // the objects still live.
+        RoutineScheduler::CallScope routines(m_Routines);
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            PrefetchForDestroy(objects, i);
+            SceneObject* o = objects[i].Get();
+            if (!o || o->IsDestroying()) continue;
+            o->MarkDestroying();
+            o->RefreshActiveInHierarchy();
+            o->RunDestroyCallbacks();
+        }
     }
     // Destroyed objects cannot move, so each now hangs where it was queued; the lists that hold
     // them let go of all of theirs in one pass each.

@@ -80,6 +80,7 @@ private:
     void ProcessDestroys();
     // Runs the destroy callbacks of the objects, then frees them.
     void DestroyObjects(const std::vector<Ref<SceneObject>>& objects);
+    void PrefetchForDestroy(const std::vector<Ref<SceneObject>>& objects, std::size_t next) const;
     template <class Fn>
     void ForEachLive(Fn fn);
 

@@ -37,6 +37,7 @@ RoutineScheduler::~RoutineScheduler() {
     }
     m_Slots.clear();
     m_FreeSlots.clear();
+    m_RunningIds.clear();
     m_Running = 0;
 }
 
@@ -59,18 +60,25 @@ RoutineScheduler::Entry& RoutineScheduler::Allocate(Component& owner, Routine ro
         slot = m_Slots.size();
         if (slot > kSlotMask) throw std::length_error("too many routines at once");
         m_Slots.emplace_back();
+        m_RunningIds.push_back(0);
     }
     Entry& entry = m_Slots[slot];
     entry = Entry{};
     entry.id = (m_NextSequence++ << kSlotBits) | slot;
+    m_RunningIds[slot] = entry.id;
     entry.owner = &owner;
     entry.routine = std::move(routine);
     return entry;
 }
 
+void RoutineScheduler::PrefetchFirstRoutine(const Component& owner) const {
+    const std::size_t slot = owner.m_FirstRoutine & kSlotMask;
+    if (owner.m_FirstRoutine != 0 && slot < m_Slots.size()) Prefetch(&m_Slots[slot]);
+}
+
 bool RoutineScheduler::IsRunning(RoutineId id) const {
-    const Entry* entry = Find(id);
-    return entry && !entry->stopped;
+    const std::size_t slot = id & kSlotMask;
+    return id != 0 && slot < m_RunningIds.size() && m_RunningIds[slot] == id;
 }
 
 RoutineId RoutineScheduler::Start(Component& owner, Routine routine, const Time& time, bool invoke) {
@@ -187,6 +195,7 @@ void RoutineScheduler::VisitAll(std::vector<RoutineId>& ids, const Time& time, P
 void RoutineScheduler::Retire(Entry& entry) {
     if (entry.stopped) return;
     entry.stopped = true;
+    m_RunningIds[entry.id & kSlotMask] = 0;
     --m_Running;
     UnlinkFromOwner(entry);
     if (entry.onTimer) ++m_StaleTimers;
@@ -221,8 +230,8 @@ void RoutineScheduler::TakeDueTimers(Timers& timers, double now, std::vector<Rou
         std::pop_heap(timers.begin(), timers.end(), std::greater<>());
         const RoutineId id = timers.back().id;
         timers.pop_back();
-        if (Entry* entry = Find(id); entry && !entry->stopped) {
-            entry->onTimer = false;
+        if (IsRunning(id)) {
+            m_Slots[id & kSlotMask].onTimer = false;
             due.push_back(id);
         } else {
             --m_StaleTimers;

@@ -36,9 +36,27 @@ public:
     void ResumeEndOfFrame(const Time& time);
     std::size_t Count() const { return m_Running; }
     bool IsRunning(RoutineId id) const;
+    // Asks for the entry of the owner's newest routine ahead of stopping it.
+    void PrefetchFirstRoutine(const Component& owner) const;
+
+    // Counts the calls in progress; the outermost one destroys the routines that ended. The
+    // engine holds one while it destroys many objects, so that their routines are destroyed in
+    // one pass at the end rather than a few at a time; the owners must still be alive when it
+    // closes, since destroying a routine runs its locals' destructors.
+    class CallScope {
+    public:
+        explicit CallScope(RoutineScheduler& scheduler);
+        ~CallScope();
+        CallScope(const CallScope&) = delete;
+        CallScope& operator=(const CallScope&) = delete;
+
+    private:
+        RoutineScheduler& m_Scheduler;
+    };
 
 private:
-    struct Entry {
+    // One cache line each: stopping an object's routines reads its entries, wherever they are.
+    struct alignas(64) Entry {
         RoutineId id = 0;  // 0 while the slot is free
         Component* owner = nullptr;
         Routine routine;
@@ -57,18 +75,6 @@ private:
         bool operator>(const Timer& other) const { return at != other.at ? at > other.at : id > other.id; }
     };
     using Timers = std::vector<Timer>;  // a min-heap
-
-    // Counts the calls in progress; the outermost one destroys the routines that ended.
-    class CallScope {
-    public:
-        explicit CallScope(RoutineScheduler& scheduler);
-        ~CallScope();
-        CallScope(const CallScope&) = delete;
-        CallScope& operator=(const CallScope&) = delete;
-
-    private:
-        RoutineScheduler& m_Scheduler;
-    };
 
     // An id carries its entry's slot in the low bits and the start sequence above them, so ids
     // still sort in start order and a stale id never matches a reused slot.
@@ -100,6 +106,9 @@ private:
     // instead of giving every routine an allocation of its own.
     std::deque<Entry> m_Slots;
     std::vector<std::uint32_t> m_FreeSlots;
+    // By slot, the id of the routine running there (0 once it was stopped or ended): timers ask
+    // this small table, not the entries, whether their routine still runs.
+    std::vector<RoutineId> m_RunningIds;
     Timers m_GameTimers;
     Timers m_UnscaledTimers;
     std::size_t m_StaleTimers = 0;        // timers of routines that were stopped before their time

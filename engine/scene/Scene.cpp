@@ -1,6 +1,9 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "engine/core/Engine.h"
 
 namespace engine {
 
@@ -81,11 +84,17 @@ void Scene::DestroyAll() {
         for (const auto& root : m_Roots) round.emplace_back(root.get());
         // All first, so that no callback can move a root that has not been reached yet.
         for (const auto& root : m_Roots) root->MarkDestroying();
-        for (const Ref<SceneObject>& ref : round) {
-            SceneObject* root = ref.Get();
-            if (!root || root->GetScene() != this || root->Parent()) continue;
-            root->RefreshActiveInHierarchy();
-            root->RunDestroyCallbacks();
+        {
+            // As for the objects destroyed in a frame: their routines are destroyed together
+            // once the callbacks are over, while the objects still live.
+            std::optional<RoutineScheduler::CallScope> routines;
+            if (Engine::HasCurrent()) routines.emplace(Engine::Current().Routines());
+            for (const Ref<SceneObject>& ref : round) {
+                SceneObject* root = ref.Get();
+                if (!root || root->GetScene() != this || root->Parent()) continue;
+                root->RefreshActiveInHierarchy();
+                root->RunDestroyCallbacks();
+            }
         }
         TakeDestroyedRoots().clear();
     }

@@ -197,6 +197,14 @@ void SceneObject::RefreshChildren() {
     }
 }
 
+void SceneObject::PrefetchComponentList() const {
+    Prefetch(m_Components.data());
+}
+
+void SceneObject::PrefetchComponents() const {
+    for (const auto& component : m_Components) Prefetch(component.get());
+}
+
 void SceneObject::MarkDestroying() {
     m_Destroying = true;
     for (auto& c : m_Components) c->MarkDestroying();

@@ -110,6 +110,9 @@ public:
     const ComponentList& Components() const { return m_Components; }
 
     // Engine internals (scene tree maintenance).
+    // Ask for the component list, then for the components it names, ahead of a destroy.
+    void PrefetchComponentList() const;
+    void PrefetchComponents() const;
     std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
     void AdoptChild(std::unique_ptr<SceneObject> child, int index = -1);
     void SetSceneRecursive(Scene* scene);
