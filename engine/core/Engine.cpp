@@ -225,6 +225,13 @@ void Engine::DestroyObjects(const std::vector<Ref<SceneObject>>& objects) {
         std::vector<std::unique_ptr<SceneObject>> roots = scene->TakeDestroyedRoots();
         std::move(roots.begin(), roots.end(), std::back_inserter(freed));
     }
+    // Freeing an object lets go of its tweens, which were last read long ago.
+    for (std::size_t i = 0; i < freed.size(); ++i) {
+        if (i + kPrefetchDistance < freed.size()) TweenManager::PrefetchFirstTween(*freed[i + kPrefetchDistance]);
+        if (i + kPrefetchDistance / 2 < freed.size())
+            TweenManager::PrefetchFirstTweenSettings(*freed[i + kPrefetchDistance / 2]);
+        freed[i].reset();
+    }
 }
 
 }  // namespace engine

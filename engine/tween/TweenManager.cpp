@@ -44,6 +44,22 @@ void TweenManager::ForgetTarget(const Object& target) {
     target.m_FirstTween = target.m_LastTween = nullptr;
 }
 
+namespace {
+// The start of a tween and the line after it, where the subclass's own fields begin.
+void PrefetchTweenStart(const Tween* tween) {
+    Prefetch(tween);
+    Prefetch(reinterpret_cast<const char*>(tween) + 64);
+}
+}  // namespace
+
+void TweenManager::PrefetchFirstTween(const Object& target) {
+    if (target.m_FirstTween) PrefetchTweenStart(target.m_FirstTween);
+}
+
+void TweenManager::PrefetchFirstTweenSettings(const Object& target) {
+    if (target.m_FirstTween) Prefetch(&target.m_FirstTween->m_Settings);
+}
+
 void TweenManager::Advance(const Time& time) {
     // By index and up to the count at the start: completion actions may add tweens (which can
     // move the vector) and kill others (which only marks them). Tweens that end leave in the
@@ -85,6 +101,12 @@ void TweenManager::DestroyEnded() {
     while (!m_Ended.empty()) {
         std::vector<std::shared_ptr<Tween>> ended;
         ended.swap(m_Ended);
+        for (std::size_t i = 0; i < ended.size(); ++i) {
+            // A tween's destructor reads its actions, spread over the whole tween.
+            if (i + kPrefetchDistance < ended.size()) PrefetchTweenStart(ended[i + kPrefetchDistance].get());
+            if (i + kPrefetchDistance / 2 < ended.size()) Prefetch(&ended[i + kPrefetchDistance / 2]->m_Settings);
+            ended[i].reset();
+        }
         ended.clear();
         if (m_Ended.empty()) m_Ended.swap(ended);  // keeps the capacity
     }

@@ -28,6 +28,10 @@ public:
     // A target that dies takes its tweens with it: they leave the manager at once, so a frame
     // that destroys many objects gives their tweens' memory back in the same frame.
     static void ForgetTarget(const Object& target);
+    // Ask for what ForgetTarget reads of the target's first tween, in two steps a few targets
+    // apart: the tween, then the settings it points at.
+    static void PrefetchFirstTween(const Object& target);
+    static void PrefetchFirstTweenSettings(const Object& target);
     // Destroys the tweens that ended (what their actions hold goes with them); the frame calls
     // it once nothing walks the tweens any more.
     void DestroyEnded();
