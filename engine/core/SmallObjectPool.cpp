@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
@@ -41,9 +40,8 @@ public:
     Arena(SizeClass& owner, std::size_t index, std::size_t blockSize)
         : m_Owner(owner), m_Index(index), m_BlockSize(blockSize),
           m_BlockCount((kArenaBytes - kArenaHeaderBytes) / blockSize),
-          m_Memory(static_cast<std::byte*>(std::aligned_alloc(kArenaBytes, kArenaBytes))),
+          m_Memory(static_cast<std::byte*>(::operator new(kArenaBytes, std::align_val_t{kArenaBytes}))),
           m_FreeCount(m_BlockCount) {
-        if (!m_Memory) throw std::bad_alloc();
         *reinterpret_cast<Arena**>(m_Memory) = this;
         m_Free.assign((m_BlockCount + kBitsPerWord - 1) / kBitsPerWord, ~std::uint64_t{0});
         if (const std::size_t tail = m_BlockCount % kBitsPerWord)
@@ -53,7 +51,7 @@ public:
     }
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
-    ~Arena() { std::free(m_Memory); }
+    ~Arena() { ::operator delete(m_Memory, std::align_val_t{kArenaBytes}); }
 
     static Arena& Of(void* block) {
         const auto base = reinterpret_cast<std::uintptr_t>(block) & ~(std::uintptr_t{kArenaBytes} - 1);
