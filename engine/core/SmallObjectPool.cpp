@@ -147,7 +147,7 @@ void* SmallObjectPool::Allocate(std::size_t size) {
 void SmallObjectPool::Deallocate(void* block, std::size_t size) noexcept {
     if (!block) return;
     if (!kPooled || size > kMaxBlockSize) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     Arena& arena = Arena::Of(block);
