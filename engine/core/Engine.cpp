@@ -184,6 +184,8 @@ void Engine::PrefetchForDestroy(const std::vector<Ref<SceneObject>>& objects, st
     if (const SceneObject* o = ahead(kComponentsAhead)) o->PrefetchComponents();
     if (const SceneObject* o = ahead(kRoutinesAhead))
         for (const auto& component : o->Components()) m_Routines.PrefetchFirstRoutine(*component);
+    if (const SceneObject* o = ahead(kRoutinesAhead / 2))
+        for (const auto& component : o->Components()) m_Routines.PrefetchSecondRoutine(*component);
 }
 
 void Engine::DestroyObjects(const std::vector<Ref<SceneObject>>& objects) {

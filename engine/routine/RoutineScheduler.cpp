@@ -76,6 +76,10 @@ void RoutineScheduler::PrefetchFirstRoutine(const Component& owner) const {
     if (owner.m_FirstRoutine != 0 && slot < m_Slots.size()) Prefetch(&m_Slots[slot]);
 }
 
+void RoutineScheduler::PrefetchSecondRoutine(const Component& owner) const {
+    if (const Entry* first = Find(owner.m_FirstRoutine); first && first->ownerNext) Prefetch(first->ownerNext);
+}
+
 bool RoutineScheduler::IsRunning(RoutineId id) const {
     const std::size_t slot = id & kSlotMask;
     return id != 0 && slot < m_RunningIds.size() && m_RunningIds[slot] == id;

@@ -36,8 +36,10 @@ public:
     void ResumeEndOfFrame(const Time& time);
     std::size_t Count() const { return m_Running; }
     bool IsRunning(RoutineId id) const;
-    // Asks for the entry of the owner's newest routine ahead of stopping it.
+    // Ask for the entries of the owner's two newest routines ahead of stopping them, in two steps
+    // (the second is found through the first).
     void PrefetchFirstRoutine(const Component& owner) const;
+    void PrefetchSecondRoutine(const Component& owner) const;
 
     // Counts the calls in progress; the outermost one destroys the routines that ended. The
     // engine holds one while it destroys many objects, so that their routines are destroyed in
