@@ -8,10 +8,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "game/flow/GameManager.h"
-#include "game/model/PlayerModel.h"
 #include "game/ui/UIMgr.h"
-#include "tests/game/ui/HomeSceneWorld.h"
+#include "tests/game/battle/ShippedBattleWorld.h"
 
 // The shipped battle scene and HUD on phones of several shapes: every canvas keeps the 1080 x
 // 1920 layout inside the window, and the HUD's corners keep the margins they were drawn with.
@@ -37,21 +35,9 @@ constexpr float kAmmoBottom = 38.0f;
 constexpr float kReloadRight = 40.0f;
 constexpr float kReloadBottom = 296.0f;
 
-class BattleLayoutTest : public test::HomeSceneWorld, public ::testing::WithParamInterface<ScreenShape> {
+class BattleLayoutTest : public test::ShippedBattleWorld, public ::testing::WithParamInterface<ScreenShape> {
 protected:
-    void SetUp() override {
-        engine::Screen::SetSize(GetParam().width, GetParam().height);
-        HomeSceneWorld::SetUp();
-        ASSERT_TRUE(PlayerModel::Instance().GetStamina(1));
-        GameManager::Instance().LoadPlayScene();
-        Engine().Scenes().LoadScene(GameManager::kBattleScene);
-        Frames(30);
-        ASSERT_EQ(Engine().Scenes().ActiveSceneName(), GameManager::kBattleScene);
-    }
-    void TearDown() override {
-        HomeSceneWorld::TearDown();
-        engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-    }
+    void SetUp() override { StartBattle(GetParam().width, GetParam().height, 10001); }
 
     // The window part the HUD's canvas lays out in: the whole window, or its middle in landscape.
     static engine::UiRect LayoutArea(const engine::Canvas& canvas) {
