@@ -5,14 +5,17 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UIMgr.h"
 #include "tests/game/battle/ShippedBattleWorld.h"
 
-// The shipped battle scene and HUD on phones of several shapes: every canvas keeps the 1080 x
-// 1920 layout inside the window, and the HUD's corners keep the margins they were drawn with.
+// The shipped battle scene, HUD and result screen on phones of several shapes: every canvas keeps
+// the 1080 x 1920 layout inside the window, the HUD's corners keep the margins they were drawn
+// with, and the result screen's buttons sit inside its frame.
 namespace armory {
 namespace {
 
@@ -34,6 +37,8 @@ constexpr float kAmmoLeft = 20.0f;
 constexpr float kAmmoBottom = 38.0f;
 constexpr float kReloadRight = 40.0f;
 constexpr float kReloadBottom = 296.0f;
+// The result screen's frame, border and bolts, from its outer edge.
+constexpr float kFrameBorder = 40.0f;
 
 class BattleLayoutTest : public test::ShippedBattleWorld, public ::testing::WithParamInterface<ScreenShape> {
 protected:
@@ -85,6 +90,29 @@ TEST_P(BattleLayoutTest, TheHudSitsInTheCornersOfTheScreen) {
     EXPECT_NEAR((ammo.m_Min.y - area.m_Min.y) / scale, kAmmoBottom, 1.0f);
     EXPECT_NEAR((area.m_Max.x - reload.m_Max.x) / scale, kReloadRight, 1.0f);
     EXPECT_NEAR((reload.m_Min.y - area.m_Min.y) / scale, kReloadBottom, 1.0f);
+}
+
+TEST_P(BattleLayoutTest, TheResultScreensButtonsStayInsideTheirFrames) {
+    engine::SceneObject* overCanvas = engine::SceneObject::FindByName("Over_Canvas");
+    ASSERT_NE(overCanvas, nullptr);
+    UIBase* view = UIMgr::Instance().LoadUIByName("OverView", overCanvas, false);
+    ASSERT_NE(view, nullptr);
+    const float scale = overCanvas->GetComponent<engine::Canvas>()->ScaleFactor();
+    for (const char* layout : {"Panel/go_Win", "Panel/go_Lose"}) {
+        const engine::SceneObject* panel = view->GetSceneObject().FindChild(layout);
+        ASSERT_NE(panel, nullptr) << layout;
+        const engine::SceneObject* frame = panel->FindChild("Frame");
+        ASSERT_NE(frame, nullptr) << layout;
+        const engine::UiRect outer = engine::RectTransform::FrameOf(*frame).ScreenBounds();
+        for (const engine::Button* button : panel->GetComponentsInChildren<engine::Button>(true)) {
+            const engine::UiRect bounds = engine::RectTransform::FrameOf(button->GetSceneObject()).ScreenBounds();
+            SCOPED_TRACE(button->GetSceneObject().Name());
+            EXPECT_GE((bounds.m_Min.x - outer.m_Min.x) / scale, kFrameBorder);
+            EXPECT_GE((outer.m_Max.x - bounds.m_Max.x) / scale, kFrameBorder);
+            EXPECT_GE((bounds.m_Min.y - outer.m_Min.y) / scale, kFrameBorder);
+            EXPECT_GE((outer.m_Max.y - bounds.m_Max.y) / scale, kFrameBorder);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, BattleLayoutTest,
