@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -19,16 +18,6 @@
 namespace armory {
 namespace {
 
-struct ScreenShape {
-    const char* name;
-    int width;
-    int height;
-};
-
-void PrintTo(const ScreenShape& shape, std::ostream* out) {
-    *out << shape.width << "x" << shape.height;
-}
-
 // Margins of the 1080 x 1920 layout, in canvas units, from the edges the elements belong to.
 constexpr float kHealthBarTop = 60.0f;
 constexpr float kPauseRight = 40.0f;
@@ -40,9 +29,10 @@ constexpr float kReloadBottom = 296.0f;
 // The result screen's frame, border and bolts, from its outer edge.
 constexpr float kFrameBorder = 40.0f;
 
-class BattleLayoutTest : public test::ShippedBattleWorld, public ::testing::WithParamInterface<ScreenShape> {
+class BattleLayoutTest : public test::ShippedBattleWorld,
+                         public ::testing::WithParamInterface<test::ScreenShape> {
 protected:
-    void SetUp() override { StartBattle(GetParam().width, GetParam().height, 10001); }
+    void SetUp() override { StartBattle(GetParam(), 10001); }
 
     // The window part the HUD's canvas lays out in: the whole window, or its middle in landscape.
     static engine::UiRect LayoutArea(const engine::Canvas& canvas) {
@@ -105,7 +95,8 @@ TEST_P(BattleLayoutTest, TheResultScreensButtonsStayInsideTheirFrames) {
         ASSERT_NE(frame, nullptr) << layout;
         const engine::UiRect outer = engine::RectTransform::FrameOf(*frame).ScreenBounds();
         for (const engine::Button* button : panel->GetComponentsInChildren<engine::Button>(true)) {
-            const engine::UiRect bounds = engine::RectTransform::FrameOf(button->GetSceneObject()).ScreenBounds();
+            const engine::UiRect bounds =
+                engine::RectTransform::FrameOf(button->GetSceneObject()).ScreenBounds();
             SCOPED_TRACE(button->GetSceneObject().Name());
             EXPECT_GE((bounds.m_Min.x - outer.m_Min.x) / scale, kFrameBorder);
             EXPECT_GE((outer.m_Max.x - bounds.m_Max.x) / scale, kFrameBorder);
@@ -116,10 +107,10 @@ TEST_P(BattleLayoutTest, TheResultScreensButtonsStayInsideTheirFrames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BattleLayoutTest,
-                         ::testing::Values(ScreenShape{"Phone540x960", 540, 960},
-                                           ScreenShape{"Phone720x1280", 720, 1280},
-                                           ScreenShape{"TallPhone1080x2400", 1080, 2400},
-                                           ScreenShape{"Landscape960x700", 960, 700}),
+                         ::testing::Values(test::ScreenShape{"Phone540x960", 540, 960},
+                                           test::ScreenShape{"Phone720x1280", 720, 1280},
+                                           test::ScreenShape{"TallPhone1080x2400", 1080, 2400},
+                                           test::ScreenShape{"Landscape960x700", 960, 700}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -27,7 +27,8 @@ TEST(LocationIndicatorTest, TheArrowSitsOnTheBorderTowardsTheEnemyAndPointsAtIt)
     };
     for (const ArrowCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const LocationIndicator::Placement at = LocationIndicator::OffScreen(c.point, centre, {270.0f, 480.0f});
+        const LocationIndicator::Placement at =
+            LocationIndicator::OffScreen(c.point, centre, {270.0f, 480.0f});
         EXPECT_NEAR(at.position.x, c.position.x, 0.5f);
         EXPECT_NEAR(at.position.y, c.position.y, 0.5f);
         // Angles are the same turn modulo a full circle.

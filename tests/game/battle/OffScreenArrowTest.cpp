@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,20 +18,11 @@
 namespace armory {
 namespace {
 
-struct Window {
-    const char* name;
-    int width;
-    int height;
-};
-
-void PrintTo(const Window& window, std::ostream* out) {
-    *out << window.width << "x" << window.height;
-}
-
-class OffScreenArrowTest : public test::ShippedBattleWorld, public ::testing::WithParamInterface<Window> {
+class OffScreenArrowTest : public test::ShippedBattleWorld,
+                           public ::testing::WithParamInterface<test::ScreenShape> {
 protected:
     void SetUp() override {
-        StartBattle(GetParam().width, GetParam().height, 10030);
+        StartBattle(GetParam(), 10030);
         RunFor(1.0);
     }
     static std::vector<const LocationIndicator*> ShownArrows() {
@@ -46,9 +36,9 @@ protected:
     // The part of the window the HUD is drawn in.
     static engine::UiRect HudArea() {
         const auto* canvas = UIMgr::Instance().m_Canvas->GetComponent<engine::Canvas>();
-        const engine::UiRect window{{0.0f, 0.0f},
-                                    {static_cast<float>(engine::Screen::Width()),
-                                     static_cast<float>(engine::Screen::Height())}};
+        const engine::UiRect window{
+            {0.0f, 0.0f},
+            {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())}};
         return canvas ? canvas->LayoutArea().value_or(window) : window;
     }
 };
@@ -77,7 +67,8 @@ TEST_P(OffScreenArrowTest, EachEnemyOutOfViewHasAnArrowInsideTheHudAndItsDeathTa
 }
 
 INSTANTIATE_TEST_SUITE_P(, OffScreenArrowTest,
-                         ::testing::Values(Window{"Phone", 540, 960}, Window{"Landscape", 960, 700}),
+                         ::testing::Values(test::ScreenShape{"Phone", 540, 960},
+                                           test::ScreenShape{"Landscape", 960, 700}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
