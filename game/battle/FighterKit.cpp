@@ -8,6 +8,7 @@
 #include "game/battle/EnemyAIComponent.h"
 #include "game/battle/EntityStateComponent.h"
 #include "game/battle/HealthComponent.h"
+#include "game/battle/LocationComponent.h"
 #include "game/battle/MoveComponentPlus.h"
 #include "game/battle/PlayerControllerComponent.h"
 #include "game/battle/ShootComponent.h"
@@ -41,7 +42,11 @@ void FighterKit::Equip(engine::SceneObject& body) {
         gun.m_templateGunFlash = engine::ResourcePath("Effects/MuzzleFlash");
         if (!isPlayer) gun.m_templateBulletEffect = engine::ResourcePath("Effects/Tracer");
     }
-    if (!isPlayer) Ensure<EnemyAIComponent>(body);
+    if (!isPlayer) {
+        Ensure<EnemyAIComponent>(body);
+        // Points the HUD's edge arrow at the enemy while it is out of view.
+        Ensure<LocationComponent>(body);
+    }
     // A fighter that cannot walk would hold its wave, and the level, for ever.
     if (body.GetComponent<MoveComponentPlus>()->m_moveSpeed <= 0.0f)
         engine::ContentError::Fail(body.Name() + ": MoveComponentPlus m_moveSpeed must be above 0");

@@ -7,9 +7,9 @@ class SceneObject;
 namespace armory {
 
 // What makes a body a fighter: state, health, mover, command runner and gun, plus the enemy's
-// behaviour or the player's control. Bodies from the content (a model, an animator, colliders)
-// get the parts they lack, with the game's default speeds, shot layers and hit marks; parts a
-// template carries itself keep its settings.
+// behaviour and off-screen arrow or the player's control. Bodies from the content (a model, an
+// animator, colliders) get the parts they lack, with the game's default speeds, shot layers and
+// hit marks; parts a template carries itself keep its settings.
 class FighterKit {
 public:
     static constexpr float kPlayerMoveSpeed = 3.0f;

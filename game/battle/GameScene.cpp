@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "game/ads/sdk/FullScreenAdOverlay.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/GameView.h"
 #include "game/battle/ScreenTouch.h"
@@ -74,7 +75,22 @@ void GameScene::Start() {
     SoundManager::Instance().StopBGM();
 }
 
+void GameScene::Update() {
+    HoldWhileAdCovers();
+}
+
+void GameScene::HoldWhileAdCovers() {
+    // An ad that comes up mid-fight (the app-open ad on a return to the app) would otherwise
+    // leave the player shot at by enemies they cannot see or answer. Once the level is decided
+    // nothing is at stake, and the result screen's ads leave the clock alone.
+    const bool covered = FullScreenAdOverlay::Current() && !GameManager::Instance().LevelOver();
+    if (covered == m_HeldForAd) return;
+    m_HeldForAd = covered;
+    engine::Time::SetTimeScale(covered ? 0.0f : 1.0f);
+}
+
 void GameScene::OnDestroy() {
+    if (m_HeldForAd) engine::Time::SetTimeScale(1.0f);
     Dispatcher& events = Dispatcher::getInstance();
     events.RemoveObserver(GetSceneObject(), kGameOverShowView);
     events.RemoveObserver(GetSceneObject(), kGameStart);

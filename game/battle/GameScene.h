@@ -19,13 +19,15 @@ class ScreenTouch;
 
 // The battle scene's controller: it reports the level's start and end to analytics, opens the
 // HUD when the game starts and, once the outcome is announced, closes it and opens the result
-// screen. Its own second layer, above the result canvas, takes the result screen's pop-ups.
+// screen. Its own second layer, above the result canvas, takes the result screen's pop-ups. While
+// a full-screen ad covers the fight, the fight holds, as the phone pauses a game under its ad.
 class GameScene : public SceneCtr {
 public:
     static constexpr const char* kGameView = "GameView";
     static constexpr const char* kOverView = "OverView";
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // Runs started for development show the buttons that end a level at once.
@@ -52,6 +54,10 @@ private:
     void SendPlayLevel(std::int64_t startTime, std::int64_t endTime, int seconds, int levelType);
     void OnGameStart(EventRecord* record);
     void OnGameOverShowView(EventRecord* record);
+    void HoldWhileAdCovers();
+
+    // Game time is stopped for a full-screen ad over the undecided fight.
+    bool m_HeldForAd = false;
 };
 
 }  // namespace armory

@@ -8,6 +8,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleTypes.h"
 #include "game/battle/EntityStateComponent.h"
+#include "game/battle/LocationComponent.h"
 #include "game/core/EventArgs.h"
 #include "game/core/SoundManager.h"
 #include "game/flow/GameManager.h"
@@ -73,6 +74,7 @@ void HealthComponent::Die(bool isHead) {
     engine::SceneObject& self = GetSceneObject();
     BattleManager* battle = BattleManager::GetInstance();
     if (self.CompareTag(kTagEnemy)) {
+        if (LocationComponent* location = GetComponent<LocationComponent>()) location->Destroy();
         engine::Node& node = self.GetNode();
         node.SetPosition(node.Position() + engine::Vector3(0.0f, 0.1f, 0.0f));
         SoundManager& sound = SoundManager::Instance();

@@ -1,6 +1,7 @@
 #include "game/battle/LocationIndicator.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -18,13 +19,13 @@ const engine::Vector3 kParked(0.0f, 10000.0f, 0.0f);
 
 LocationIndicator::Placement LocationIndicator::OffScreen(const engine::Vector3& screenPoint,
                                                           const engine::Vector3& centre,
-                                                          float offsetFraction) {
+                                                          const engine::Vector2& halfExtents) {
     engine::Vector3 d = screenPoint - centre;
     if (d.z < 0.0f) d = -d;
     const float angle = std::atan2(d.y, d.x) - kQuarterTurn;
     const float c = std::cos(angle);
     const float s = std::sin(angle);
-    const engine::Vector2 bounds(centre.x * offsetFraction, centre.y * offsetFraction);
+    const engine::Vector2& bounds = halfExtents;
     float y = c > 0.0f ? bounds.y : -bounds.y;
     float x = 0.0f;
     // Straight up or down the arrow sits on the centre line; straight sideways on the middle of
@@ -72,6 +73,12 @@ void LocationIndicator::Start() {
     m_Centre = engine::Vector3(static_cast<float>(engine::Camera::ScreenWidth()) * 0.5f,
                                static_cast<float>(engine::Camera::ScreenHeight()) * 0.5f, 0.0f);
     if (!m_Canvas) m_Canvas = GetSceneObject().GetComponentInParent<engine::Canvas>();
+    // A landscape window shows the HUD only in the middle part it was laid out for; the arrows
+    // keep to that part.
+    float halfWidth = m_Centre.x;
+    if (const auto area = m_Canvas ? m_Canvas->LayoutArea() : std::nullopt)
+        halfWidth = (area->m_Max.x - area->m_Min.x) * 0.5f;
+    m_Border = engine::Vector2(halfWidth, m_Centre.y) * offScreenPositionOffset;
     if (UiStational) UiStational->GetNode().SetLocalPosition(kParked);
 }
 
@@ -88,7 +95,7 @@ void LocationIndicator::Update() {
         Place(UiRotational.Get(), icon + onScreenPositionOffsetArrow);
         return;
     }
-    const Placement at = OffScreen(point, m_Centre, offScreenPositionOffset);
+    const Placement at = OffScreen(point, m_Centre, m_Border);
     Place(UiStational.Get(), at.position);
     Place(UiRotational.Get(), at.position);
     if (UiRotational)

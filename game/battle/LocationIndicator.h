@@ -21,10 +21,10 @@ public:
         // The arrow's turn about the screen axis; 0 points up.
         float angleDegrees;
     };
-    // Where the border of the rectangle around the screen centre (half extents centre × fraction)
-    // meets the direction to the enemy's screen point; an enemy behind the camera shows mirrored.
+    // Where the border of the rectangle around the screen centre (with these half extents) meets
+    // the direction to the enemy's screen point; an enemy behind the camera shows mirrored.
     static Placement OffScreen(const engine::Vector3& screenPoint, const engine::Vector3& centre,
-                               float offsetFraction);
+                               const engine::Vector2& halfExtents);
 
     void Init(engine::Camera* camera, engine::SceneObject* enemy);
     void SetInfo(engine::SceneObject* enemy, int n);
@@ -54,6 +54,7 @@ private:
 
     bool showing = false;
     engine::Vector3 m_Centre{0.0f};
+    engine::Vector2 m_Border{0.0f};
 };
 
 }  // namespace armory

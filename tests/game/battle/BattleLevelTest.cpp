@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "game/ads/sdk/FullScreenAdOverlay.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/EntityStateComponent.h"
 #include "game/battle/GameScene.h"
@@ -68,6 +70,39 @@ TEST_F(BattleLevelTest, TheSettingsPageAimsTheRunningLevelAtOnceAndAReplayFromIt
     EXPECT_EQ(results, 0);
     EXPECT_FALSE(engine::Log::Contains("Level:win"));
     EXPECT_FALSE(LevelModel::Instance().LevelList()[0].Complete());
+}
+
+TEST_F(BattleLevelTest, AFullScreenAdOverTheFightHoldsItUntilTheAdIsGone) {
+    StartBattle();
+    RunFor(1.0);
+    engine::SceneObject* enemy = FirstEnemy();
+    ASSERT_NE(enemy, nullptr);
+    // The app-open ad of a return to the app, while the enemy walks in.
+    FullScreenAdOverlay& ad = FullScreenAdOverlay::Open(30.0f, {}, {});
+    Frames(1);
+    const engine::Vector3 held = enemy->GetNode().Position();
+    const float clock = engine::Time::TimeSinceStart();
+    Frames(600);
+    EXPECT_EQ(enemy->GetNode().Position(), held);
+    EXPECT_EQ(engine::Time::TimeSinceStart(), clock);
+    EXPECT_EQ(Player()->GetComponent<EntityStateComponent>()->GetHp(), 100);
+
+    ad.Close();
+    Frames(30);
+    EXPECT_NE(enemy->GetNode().Position(), held);
+    EXPECT_NEAR(engine::Time::TimeSinceStart(), clock + 0.5f, 0.05f);
+}
+
+TEST_F(BattleLevelTest, LeavingALevelUnderAnAdGivesTheHomeScreenItsClockBack) {
+    StartBattle();
+    RunFor(1.0);
+    FullScreenAdOverlay& ad = FullScreenAdOverlay::Open(30.0f, {}, {});
+    Frames(2);
+    ASSERT_EQ(engine::Time::TimeScale(), 0.0f);
+    GameManager::Instance().LoadMainScene();
+    Frames(2);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    ad.Close();
 }
 
 TEST_F(BattleLevelTest, DoingNothingLosesTheLevel) {

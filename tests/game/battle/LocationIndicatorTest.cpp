@@ -27,7 +27,8 @@ TEST(LocationIndicatorTest, TheArrowSitsOnTheBorderTowardsTheEnemyAndPointsAtIt)
     };
     for (const ArrowCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const LocationIndicator::Placement at = LocationIndicator::OffScreen(c.point, centre, 1.0f);
+        const LocationIndicator::Placement at =
+            LocationIndicator::OffScreen(c.point, centre, {270.0f, 480.0f});
         EXPECT_NEAR(at.position.x, c.position.x, 0.5f);
         EXPECT_NEAR(at.position.y, c.position.y, 0.5f);
         // Angles are the same turn modulo a full circle.
@@ -36,9 +37,9 @@ TEST(LocationIndicatorTest, TheArrowSitsOnTheBorderTowardsTheEnemyAndPointsAtIt)
     }
 }
 
-TEST(LocationIndicatorTest, TheBorderShrinksWithTheOffset) {
+TEST(LocationIndicatorTest, TheBorderIsTheRectangleOfTheHalfExtents) {
     const LocationIndicator::Placement at =
-        LocationIndicator::OffScreen({270.0f, 1500.0f, 10.0f}, {270.0f, 480.0f, 0.0f}, 0.8f);
+        LocationIndicator::OffScreen({270.0f, 1500.0f, 10.0f}, {270.0f, 480.0f, 0.0f}, {216.0f, 384.0f});
     EXPECT_NEAR(at.position.y, 480.0f + 384.0f, 0.5f);
     EXPECT_NEAR(at.position.x, 270.0f, 0.5f);
 }
