@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <algorithm>
@@ -14,6 +14,11 @@ namespace engine {
 namespace {
 
 constexpr const char* kPattern = "%Y-%m-%d %H:%M:%S.%e [%l] %v";
+// A log file is kept to this size: a level writes a line per shot and per turn of every enemy,
+// and a phone's storage must not fill with them. The two files before it are kept beside it
+// ("armory.1.log", "armory.2.log"), the oldest dropped.
+constexpr std::size_t kLogFileBytes = std::size_t{5} * 1024 * 1024;
+constexpr std::size_t kOlderLogFiles = 2;
 constexpr const char* kStandardError = "-";
 
 struct LogState {
@@ -56,7 +61,7 @@ bool Log::Configure(const std::string& target) {
     } else {
         try {
             // The file sink creates missing folders itself.
-            sink = std::make_shared<spdlog::sinks::basic_file_sink_st>(target, false);
+            sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(target, kLogFileBytes, kOlderLogFiles);
         } catch (const std::exception& e) {
             Error("Cannot open log file {}: {}", target, e.what());
             return false;

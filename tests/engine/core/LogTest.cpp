@@ -82,6 +82,24 @@ TEST_F(LogTest, FileTargetAppendsAndCreatesItsFolder) {
     EXPECT_NE(ReadFile(file).find("into both files"), std::string::npos);
 }
 
+TEST_F(LogTest, FileTargetStaysWithinItsSizeAndKeepsTwoOlderFiles) {
+    const std::filesystem::path file = m_Scratch / "game.log";
+    ASSERT_TRUE(Log::Configure(file.string()));
+    const std::string line(200, 'x');
+    // About 25 MB: a long session's worth of per-shot lines, rotated through more than twice.
+    for (int i = 0; i < 120000; ++i) Log::Info("{} {}", i, line);
+    Log::Info("the last line");
+
+    constexpr std::uintmax_t kCap = 5u * 1024 * 1024;
+    EXPECT_LE(std::filesystem::file_size(file), kCap);
+    EXPECT_NE(ReadFile(file).find("the last line"), std::string::npos);
+    for (const char* older : {"game.1.log", "game.2.log"}) {
+        ASSERT_TRUE(std::filesystem::exists(m_Scratch / older)) << older;
+        EXPECT_LE(std::filesystem::file_size(m_Scratch / older), kCap);
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_Scratch / "game.3.log")) << "the oldest file is dropped";
+}
+
 TEST_F(LogTest, UnopenableFileIsRefusedAndReported) {
     const std::filesystem::path blocker = m_Scratch / "not-a-folder";
     std::ofstream(blocker) << "x";
