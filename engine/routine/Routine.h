@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -15,7 +16,8 @@ struct RoutineWait {
     enum class Kind { None, Seconds, UnscaledSeconds, Frame, EndOfFrame, Until };
     Kind kind = Kind::None;
     float seconds = 0.0f;
-    std::function<bool()> condition;
+    // Only Until waits have one; held out of line so that every other routine's frame stays small.
+    std::unique_ptr<std::function<bool()>> condition;
 };
 
 // A timed routine: a coroutine that a component starts and that waits between its steps.
@@ -75,7 +77,7 @@ struct RoutineAwaiter {
     RoutineWait::Kind kind;
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle handle) { handle.promise().wait = {kind, seconds, {}}; }
+    void await_suspend(Routine::Handle handle) { handle.promise().wait = {kind, seconds, nullptr}; }
     void await_resume() const noexcept {}
 };
 
@@ -84,7 +86,7 @@ struct UntilAwaiter {
     Condition condition;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle handle) {
-        handle.promise().wait = {RoutineWait::Kind::Until, 0.0f, std::function<bool()>(condition)};
+        handle.promise().wait = {RoutineWait::Kind::Until, 0.0f, std::make_unique<std::function<bool()>>(condition)};
     }
     void await_resume() const noexcept {}
 };

@@ -280,8 +280,8 @@ void RoutineScheduler::ResumeDue(const Time& time) {
             case RoutineWait::Kind::Frame:
                 return time.frameCount > e.afterFrame;
             case RoutineWait::Kind::Until: {
-                const std::function<bool()>& condition = e.routine.Wait().condition;
-                return condition && condition();
+                const std::function<bool()>* condition = e.routine.Wait().condition.get();
+                return condition && (*condition)();
             }
             default:
                 return true;  // a timer that is due, or no wait at all
