@@ -45,7 +45,8 @@ void TweenManager::ForgetTarget(const Object& target) {
 }
 
 namespace {
-// The start of a tween and the line after it, where the subclass's own fields begin.
+// The start of a tween and the line after it: what advancing it reads, the subclass's fields
+// included.
 void PrefetchTweenStart(const Tween* tween) {
     Prefetch(tween);
     Prefetch(reinterpret_cast<const char*>(tween) + 64);
@@ -70,7 +71,7 @@ void TweenManager::Advance(const Time& time) {
         // Tweens lie wherever there was room when they were made: ask for the ones a few steps
         // ahead, and their targets, before they are needed.
         if (i + kPrefetchDistance < count && m_Tweens[i + kPrefetchDistance])
-            Prefetch(m_Tweens[i + kPrefetchDistance].get());
+            PrefetchTweenStart(m_Tweens[i + kPrefetchDistance].get());
         if (i + kPrefetchDistance / 2 < count && m_Tweens[i + kPrefetchDistance / 2])
             Prefetch(m_Tweens[i + kPrefetchDistance / 2]->m_Target.Identity());
         if (!m_Tweens[i]) continue;
