@@ -179,7 +179,7 @@ void Engine::PrefetchForDestroy(const std::vector<Ref<SceneObject>>& objects, st
     const auto ahead = [&](std::size_t distance) -> const SceneObject* {
         return next + distance < objects.size() ? objects[next + distance].Get() : nullptr;
     };
-    if (next + kObjectAhead < objects.size()) Prefetch(objects[next + kObjectAhead].Identity());
+    if (next + kObjectAhead < objects.size()) PrefetchBytes(objects[next + kObjectAhead].Identity(), sizeof(SceneObject));
     if (const SceneObject* o = ahead(kListAhead)) o->PrefetchComponentList();
     if (const SceneObject* o = ahead(kComponentsAhead)) o->PrefetchComponents();
     if (const SceneObject* o = ahead(kRoutinesAhead))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
@@ -10,6 +11,14 @@ inline constexpr std::size_t kPrefetchDistance = 8;
 
 inline void Prefetch(const void* address) {
     __builtin_prefetch(address);
+}
+
+// Every cache line of the bytes from address on.
+inline void PrefetchBytes(const void* address, std::size_t bytes) {
+    constexpr std::uintptr_t kLine = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(address) & ~(kLine - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(address) + bytes;
+    for (std::uintptr_t line = first; line < end; line += kLine) __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
 }  // namespace engine

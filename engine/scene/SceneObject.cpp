@@ -202,7 +202,7 @@ void SceneObject::PrefetchComponentList() const {
 }
 
 void SceneObject::PrefetchComponents() const {
-    for (const auto& component : m_Components) Prefetch(component.get());
+    for (const auto& component : m_Components) PrefetchBytes(component.get(), sizeof(Component));
 }
 
 void SceneObject::MarkDestroying() {
