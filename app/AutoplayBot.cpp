@@ -64,10 +64,11 @@ engine::SceneObject* ChooseTarget(const engine::SceneObject& player) {
 
 template <class Condition>
 bool AutoplayBot::RunUntil(Condition condition, double seconds) {
-    const double until = m_Session.GetEngine().GetTime().time + seconds;
+    // On the unscaled clock: a game paused or held behind an ad must not keep the bot waiting for ever.
+    const engine::Time& clock = m_Session.GetEngine().GetTime();
+    const double until = clock.unscaledTime + seconds;
     while (!condition()) {
-        if (m_Session.Ended() || m_Session.QuitRequested() || m_Session.GetEngine().GetTime().time >= until)
-            return false;
+        if (m_Session.Ended() || m_Session.QuitRequested() || clock.unscaledTime >= until) return false;
         Frame();
     }
     return true;
