@@ -77,37 +77,31 @@ void Engine::RunStarts() {
 }
 
 template <class Fn>
-void Engine::ForEachLive(Fn fn) {
+void Engine::ForEachLive(std::uint8_t pass, Fn fn) {
     // Components created during the pass are not visited: they have not started yet.
     const std::size_t count = m_Components.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = m_Components[i].component;
-        if (c && c->m_Started && !c->m_Destroying && c->IsActiveAndEnabled()) fn(*c);
-    }
-}
-
-void Engine::RunUpdates(bool late) {
-    const std::uint8_t pass = late ? kLateUpdatePass : kUpdatePass;
-    // As ForEachLive, skipping the components this pass has nothing to call on.
-    const std::size_t count = m_Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!(m_Components[i].passes & pass)) continue;
+        if (pass != kEveryComponent && !(m_Components[i].passes & pass)) continue;
         Component* c = m_Components[i].component;
         if (!c || !c->m_Started || c->m_Destroying || !c->IsActiveAndEnabled()) continue;
         c->m_RanDefaultFrameCall = false;
-        if (late) c->LateUpdate();
-        else c->Update();
+        fn(*c);
         // Destroying is deferred to the end of the frame, so the entry still holds c.
         if (c->m_RanDefaultFrameCall) m_Components[i].passes &= static_cast<std::uint8_t>(~pass);
     }
 }
 
+void Engine::RunUpdates(bool late) {
+    if (late) ForEachLive(kLateUpdatePass, [](Component& c) { c.LateUpdate(); });
+    else ForEachLive(kUpdatePass, [](Component& c) { c.Update(); });
+}
+
 void Engine::NotifyFocus(bool hasFocus) {
-    ForEachLive([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
+    ForEachLive(kEveryComponent, [hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
 }
 
 void Engine::NotifyPause(bool paused) {
-    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachLive(kEveryComponent, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::NotifyQuit() {

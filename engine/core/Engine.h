@@ -81,8 +81,9 @@ private:
     // Runs the destroy callbacks of the objects, then frees them.
     void DestroyObjects(const std::vector<Ref<SceneObject>>& objects);
     void PrefetchForDestroy(const std::vector<Ref<SceneObject>>& objects, std::size_t next) const;
+    // Calls fn on every started, active component, or with a pass only on those still in it.
     template <class Fn>
-    void ForEachLive(Fn fn);
+    void ForEachLive(std::uint8_t pass, Fn fn);
 
     // A timer: a min-heap on the time, ties in the order asked.
     struct DelayedDestroy {
@@ -114,6 +115,7 @@ private:
         Component* component;
         std::uint8_t passes;
     };
+    static constexpr std::uint8_t kEveryComponent = 0;
     static constexpr std::uint8_t kUpdatePass = 1;
     static constexpr std::uint8_t kLateUpdatePass = 2;
     std::vector<Registered> m_Components;
